@@ -1,0 +1,34 @@
+#pragma once
+// Number texts: the table's digit-grouped figures ("5 420 000") as integers
+// and as short magnitude texts ("5,4 MIL.").
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace globina {
+
+// Raised when a text is not a decimal 32-bit integer; the message is shown to the user.
+class ConversionError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// Removes ordinary spaces, then converts strictly: optional sign, decimal digits,
+// 32-bit range. Anything else raises ConversionError
+// "'<text without spaces>' is not a valid integer value".
+std::int32_t ParseNumber(std::string_view text);
+
+// Short form in tenths of billions, millions or thousands ("17,1 MIL."),
+// or the whole number below 1 000.
+std::string FormatMagnitude(std::string_view text, char decimalSeparator);
+
+// The same with the user's decimal separator.
+std::string FormatMagnitude(std::string_view text);
+
+// The decimal separator of the user's regional settings (the locale the
+// environment names), "." when that locale is unknown or broken.
+char UserDecimalSeparator();
+
+}  // namespace globina

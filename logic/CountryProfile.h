@@ -1,0 +1,30 @@
+#pragma once
+// What the information page shows for one state, set beside Slovakia.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace globina {
+
+inline constexpr int ReferenceArea = 49'035;
+inline constexpr int ReferencePopulation = 5'420'000;
+
+struct CountryProfile {
+    std::string EnglishLine;     // "Anglický názov: Slovakia"
+    std::string AreaText;        // "49 035", as stored
+    std::string PopulationLine;  // "Počet ob.: 5 420 000"
+    std::string CapitalLine;     // "Hlavné mesto: Bratislava (441 453 ob.)"
+    std::string RegionLine;      // "Oblasť: Stredná Európa"
+    int AreaBar = 0;
+    int ReferenceAreaBar = 0;
+    int PopulationBar = 0;
+    int ReferencePopulationBar = 0;
+
+    bool operator==(const CountryProfile&) const = default;
+};
+
+// The profile of the state with this Name; none when no row has it.
+std::optional<CountryProfile> ProfileOf(std::string_view name);
+
+}  // namespace globina

@@ -1,0 +1,64 @@
+#pragma once
+// The two-choice quiz: judge the answer to the question on display, pose the next.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "Random.h"
+
+namespace globina {
+
+// A colour as red, green, blue; the window maps it to its toolkit's colour.
+struct Colour {
+    std::uint8_t Red = 0;
+    std::uint8_t Green = 0;
+    std::uint8_t Blue = 0;
+    bool operator==(const Colour&) const = default;
+};
+
+inline constexpr Colour clGreen{0, 128, 0};
+inline constexpr Colour clRed{255, 0, 0};
+
+inline constexpr char AreaQuestion[] = "Ktorý z daných štátov má väčšiu rozlohu?";
+inline constexpr char PopulationQuestion[] = "Ktorý z daných štátov má viac obyvateľov?";
+inline constexpr char RightVerdict[] = "Predchádzajúca otázka: SPRÁVNE";
+inline constexpr char WrongVerdict[] = "Predchádzajúca otázka: NESPRÁVNE";
+inline constexpr char AreaHeading[] = "ROZLOHA";
+inline constexpr char PopulationHeading[] = "POČET OBYVATEĽOV";
+
+// The question-type setting: the index of the settings page's radio group.
+enum QuestionSetting : int { SettingArea = 0, SettingPopulation = 1, SettingRandom = 2 };
+
+// The question kind: 1 compares areas, 2 populations.
+enum QuestionKind : int { KindArea = 1, KindPopulation = 2 };
+
+struct QuizState {
+    std::int32_t FAnswer = 0;  // 0 before the first question, then 1 or 2 (the larger)
+    std::string FValue1;       // compared column of the first state, as stored
+    std::string FValue2;       // the same for the second state
+    std::string Question;      // the question on display
+    std::string Name1;         // first state's Name (first button)
+    std::string Name2;         // second state's Name (second button)
+};
+
+struct ResultPanel {
+    std::string Verdict;
+    Colour VerdictColour;
+    std::string Heading;
+    std::string Line1;
+    std::string Line2;
+    int Bar1 = 0;
+    int Bar2 = 0;
+};
+
+// True when figures a and b of this kind may be asked about: they differ by more
+// than 10^kind x 100 000 and neither is ten times the other or more.
+bool PairQualifies(int kind, std::int32_t a, std::int32_t b);
+
+// Judges `choice` (1 or 2) when a question is posed, then always poses the next
+// question of the kind the setting asks for. Returns the result panel when it judged.
+std::optional<ResultPanel> NextQuestion(QuizState& state, int setting, int choice,
+                                        RandomEngine& engine);
+
+}  // namespace globina
