@@ -1,0 +1,94 @@
+#include "NumberText.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <locale>
+#include <system_error>
+
+#include "ExtendedArithmetic.h"
+
+namespace globina {
+namespace {
+
+std::string WithoutSpaces(std::string_view text) {
+    std::string copy(text);
+    std::erase(copy, ' ');
+    return copy;
+}
+
+[[noreturn]] void ThrowNotAnInteger(const std::string& text) {
+    throw ConversionError("'" + text + "' is not a valid integer value");
+}
+
+// Rounding to tenths with the figures of the table's platform: the quotient by a
+// double tenth is kept with a 64-bit significand, so a hundredths digit of 5
+// falls just below or above the half ("31 750 000" gives 31,7 but "5 650" 5,7).
+double Tenth(double v) {
+    constexpr double f = 0.1;
+    const Extended r = static_cast<Extended>(v) / static_cast<Extended>(f);
+    const auto k = static_cast<double>(RoundHalfEven(r));
+    return k * f;
+}
+
+// General format, at most 15 significant digits, no exponent at these
+// magnitudes and no trailing zeros; the separator replaced by the user's.
+std::string Fmt(double v, char decimalSeparator) {
+    std::array<char, 32> buffer{};
+    const auto [end, ec] =
+        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 15);
+    std::string text(buffer.data(), ec == std::errc{} ? end : buffer.data());
+    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    return text;
+}
+
+std::string Scaled(double x, double unit, const char* suffix, char decimalSeparator) {
+    return Fmt(Tenth(x / unit), decimalSeparator) + suffix;
+}
+
+char ReadUserDecimalSeparator() {
+    try {
+        const std::locale user("");
+        return std::use_facet<std::numpunct<char>>(user).decimal_point();
+    } catch (const std::exception&) {
+        return '.';
+    }
+}
+
+}  // namespace
+
+std::int32_t ParseNumber(std::string_view text) {
+    const std::string digits = WithoutSpaces(text);
+    const char* first = digits.data();
+    const char* last = first + digits.size();
+    // from_chars takes a leading '-' but not '+'; a '+' must still be followed by digits.
+    if (first != last && *first == '+') {
+        ++first;
+        if (first == last || *first == '-') ThrowNotAnInteger(digits);
+    }
+    std::int32_t value = 0;
+    const auto [end, ec] = std::from_chars(first, last, value, 10);
+    if (ec != std::errc{} || end != last) ThrowNotAnInteger(digits);
+    return value;
+}
+
+std::string FormatMagnitude(std::string_view text, char decimalSeparator) {
+    const std::int32_t n = ParseNumber(text);
+    const auto x = static_cast<double>(n);
+    // The unit is chosen from n before any rounding, so 999 999 stays "1000 TIS.".
+    if (n >= 1'000'000'000) return Scaled(x, 1e9, " MLD.", decimalSeparator);
+    if (n >= 1'000'000) return Scaled(x, 1e6, " MIL.", decimalSeparator);
+    if (n >= 1'000) return Scaled(x, 1e3, " TIS.", decimalSeparator);
+    return Fmt(x, decimalSeparator);
+}
+
+std::string FormatMagnitude(std::string_view text) {
+    return FormatMagnitude(text, UserDecimalSeparator());
+}
+
+char UserDecimalSeparator() {
+    static const char separator = ReadUserDecimalSeparator();
+    return separator;
+}
+
+}  // namespace globina

@@ -1,0 +1,136 @@
+#include "NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <string>
+
+#include "ExtendedArithmetic.h"
+
+namespace globina {
+namespace {
+
+struct ParseCase {
+    std::string Text;
+    std::int32_t Value;
+};
+
+class ParseNumberAccepts : public testing::TestWithParam<ParseCase> {};
+
+TEST_P(ParseNumberAccepts, GivesTheValue) {
+    EXPECT_EQ(ParseNumber(GetParam().Text), GetParam().Value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberAccepts,
+    testing::Values(ParseCase{"1 278 720 000", 1278720000}, ParseCase{"21", 21},
+                    ParseCase{"7 692 030", 7692030}, ParseCase{"0", 0},
+                    ParseCase{" 1 2 3 ", 123}, ParseCase{"-5", -5}, ParseCase{"+5", 5},
+                    ParseCase{"- 5", -5}, ParseCase{"007", 7},
+                    ParseCase{"2 147 483 647", 2147483647},
+                    ParseCase{"-2 147 483 648", -2147483647 - 1}));
+
+struct RejectCase {
+    std::string Text;
+    std::string Message;
+};
+
+class ParseNumberRejects : public testing::TestWithParam<RejectCase> {};
+
+TEST_P(ParseNumberRejects, WithTheTextWithoutSpaces) {
+    try {
+        ParseNumber(GetParam().Text);
+        FAIL() << "accepted '" << GetParam().Text << "'";
+    } catch (const ConversionError& error) {
+        EXPECT_EQ(error.what(), GetParam().Message);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ParseNumberRejects,
+    testing::Values(
+        RejectCase{"", "'' is not a valid integer value"},
+        RejectCase{"   ", "'' is not a valid integer value"},
+        RejectCase{"-", "'-' is not a valid integer value"},
+        RejectCase{"+", "'+' is not a valid integer value"},
+        RejectCase{"+-5", "'+-5' is not a valid integer value"},
+        RejectCase{"--5", "'--5' is not a valid integer value"},
+        RejectCase{"++5", "'++5' is not a valid integer value"},
+        RejectCase{"12a", "'12a' is not a valid integer value"},
+        RejectCase{"1 2a", "'12a' is not a valid integer value"},
+        RejectCase{"1\t000", "'1\t000' is not a valid integer value"},
+        RejectCase{"1\u00a0000", "'1\u00a0000' is not a valid integer value"},
+        RejectCase{"\u0661\u0662", "'\u0661\u0662' is not a valid integer value"},
+        RejectCase{"$1F", "'$1F' is not a valid integer value"},
+        RejectCase{"0x1F", "'0x1F' is not a valid integer value"},
+        RejectCase{"1.5", "'1.5' is not a valid integer value"},
+        RejectCase{"2 147 483 648", "'2147483648' is not a valid integer value"},
+        RejectCase{"-2 147 483 649", "'-2147483649' is not a valid integer value"},
+        RejectCase{"99999999999999999999", "'99999999999999999999' is not a valid integer value"}));
+
+TEST(ParseNumber, ErrorIsARuntimeError) {
+    EXPECT_THROW(ParseNumber("x"), std::runtime_error);
+}
+
+struct MagnitudeCase {
+    std::string Text;
+    std::string Comma;
+};
+
+class FormatMagnitudeGives : public testing::TestWithParam<MagnitudeCase> {};
+
+TEST_P(FormatMagnitudeGives, CommaSeparatedText) {
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, ','), GetParam().Comma);
+}
+
+TEST_P(FormatMagnitudeGives, FullStopVariant) {
+    std::string expected = GetParam().Comma;
+    std::replace(expected.begin(), expected.end(), ',', '.');
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, '.'), expected);
+}
+
+// The table's examples, the unit boundaries and the rounding traps whose
+// hundredths digit is 5.
+INSTANTIATE_TEST_SUITE_P(
+    Texts, FormatMagnitudeGives,
+    testing::Values(
+        MagnitudeCase{"1 278 720 000", "1,3 MLD."}, MagnitudeCase{"1 037 955 000", "1 MLD."},
+        MagnitudeCase{"279 310 000", "279,3 MIL."}, MagnitudeCase{"17 075 400", "17,1 MIL."},
+        MagnitudeCase{"9 984 670", "10 MIL."}, MagnitudeCase{"31 750 000", "31,7 MIL."},
+        MagnitudeCase{"5 420 000", "5,4 MIL."}, MagnitudeCase{"3 950 000", "3,9 MIL."},
+        MagnitudeCase{"1 000 000", "1 MIL."}, MagnitudeCase{"49 035", "49 TIS."},
+        MagnitudeCase{"999 950", "999,9 TIS."}, MagnitudeCase{"5 650", "5,7 TIS."},
+        MagnitudeCase{"1 000", "1 TIS."}, MagnitudeCase{"999 999", "1000 TIS."},
+        MagnitudeCase{"999 951", "1000 TIS."}, MagnitudeCase{"999 999 999", "1000 MIL."},
+        MagnitudeCase{"1 000 000 000", "1 MLD."}, MagnitudeCase{"2 147 483 647", "2,1 MLD."},
+        MagnitudeCase{"999", "999"}, MagnitudeCase{"508", "508"}, MagnitudeCase{"2", "2"},
+        MagnitudeCase{"0", "0"}));
+
+TEST(FormatMagnitude, PassesTheConversionErrorOn) {
+    EXPECT_THROW(FormatMagnitude("", ','), ConversionError);
+    EXPECT_THROW(FormatMagnitude("12a", ','), ConversionError);
+}
+
+TEST(UserDecimalSeparator, FallsBackToFullStopForAnUnknownLocale) {
+    // The separator is read once per process, so this runs in a child with a
+    // locale name that names nothing.
+    EXPECT_EXIT(
+        {
+            setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
+            std::exit(UserDecimalSeparator() == '.' ? 0 : 1);
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(RoundHalfEven(0.5L), 0);
+    EXPECT_EQ(RoundHalfEven(1.5L), 2);
+    EXPECT_EQ(RoundHalfEven(2.5L), 2);
+    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
+    EXPECT_EQ(RoundHalfEven(std::nextafter(2.5L, 3.0L)), 3);
+}
+
+}  // namespace
+}  // namespace globina
