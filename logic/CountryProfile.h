@@ -1,6 +1,7 @@
 #pragma once
 // What the information page shows for one state, set beside Slovakia.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,6 +24,16 @@ struct CountryProfile {
 
     bool operator==(const CountryProfile&) const = default;
 };
+
+// A figure's bar and the reference figure's bar: the larger fills its bar and
+// the smaller gets its share of the larger.
+struct BarPair {
+    int Own = 0;
+    int Reference = 0;
+    bool operator==(const BarPair&) const = default;
+};
+
+BarPair CompareWithReference(std::int32_t value, std::int32_t reference);
 
 // The profile of the state with this Name; none when no row has it.
 std::optional<CountryProfile> ProfileOf(std::string_view name);

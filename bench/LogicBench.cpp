@@ -1,0 +1,51 @@
+#include <benchmark/benchmark.h>
+
+#include "NumberText.h"
+#include "Quiz.h"
+
+namespace globina {
+namespace {
+
+void PoseQuestion(benchmark::State& bench) {
+    const int setting = static_cast<int>(bench.range(0));
+    RandomEngine engine(42);
+    QuizState state;
+    NextQuestion(state, setting, 1, engine);
+    for (auto _ : bench) {
+        // Answering judges the last question and poses the next one.
+        auto panel = NextQuestion(state, setting, 1, engine);
+        benchmark::DoNotOptimize(panel);
+    }
+}
+BENCHMARK(PoseQuestion)->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
+
+void PoseWithoutJudging(benchmark::State& bench) {
+    const int setting = static_cast<int>(bench.range(0));
+    RandomEngine engine(42);
+    QuizState state;
+    for (auto _ : bench) {
+        state.FAnswer = 0;
+        auto panel = NextQuestion(state, setting, 1, engine);
+        benchmark::DoNotOptimize(panel);
+    }
+}
+BENCHMARK(PoseWithoutJudging)->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
+
+void FormatMagnitudeOf(benchmark::State& bench) {
+    for (auto _ : bench) {
+        for (const char* text : {"1 278 720 000", "31 750 000", "5 650", "508"}) {
+            auto result = FormatMagnitude(text, ',');
+            benchmark::DoNotOptimize(result);
+        }
+    }
+    bench.SetItemsProcessed(bench.iterations() * 4);
+}
+BENCHMARK(FormatMagnitudeOf);
+
+void ParseNumberOf(benchmark::State& bench) {
+    for (auto _ : bench) benchmark::DoNotOptimize(ParseNumber("1 278 720 000"));
+}
+BENCHMARK(ParseNumberOf);
+
+}  // namespace
+}  // namespace globina

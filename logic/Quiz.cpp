@@ -1,0 +1,99 @@
+#include "Quiz.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+
+#include "BarValue.h"
+#include "Countries.h"
+#include "NumberText.h"
+
+namespace globina {
+namespace {
+
+using Figures = std::array<std::int32_t, CountryCount>;
+
+// The compared figures of every row, converted once: the draw is a rejection
+// loop that may look at dozens of pairs for one question.
+const Figures& FiguresOf(int kind) {
+    static const auto convert = [](std::string_view CountryRow::*column) {
+        Figures figures{};
+        for (std::size_t row = 0; row < CountryCount; ++row)
+            figures[row] = ParseNumber(Countries[row].*column);
+        return figures;
+    };
+    static const Figures areas = convert(&CountryRow::Area);
+    static const Figures populations = convert(&CountryRow::Population);
+    return kind == KindArea ? areas : populations;
+}
+
+std::string_view CompareColumn(const CountryRow& row, int kind) {
+    return kind == KindArea ? row.Area : row.Population;
+}
+
+ResultPanel Judge(const QuizState& state, int choice) {
+    ResultPanel panel;
+    const bool right = choice == state.FAnswer;
+    panel.Verdict = right ? RightVerdict : WrongVerdict;
+    panel.VerdictColour = right ? clGreen : clRed;
+    // Only the area question has a lowercase "u", so the heading follows the
+    // question just answered even when the setting has changed since.
+    panel.Heading = state.Question.find('u') != std::string::npos ? AreaHeading : PopulationHeading;
+    panel.Line1 = state.Name1 + " (" + FormatMagnitude(state.FValue1) + ")";
+    panel.Line2 = state.Name2 + " (" + FormatMagnitude(state.FValue2) + ")";
+
+    const std::int32_t x = ParseNumber(state.FValue1);
+    const std::int32_t y = ParseNumber(state.FValue2);
+    if (x < y) {
+        panel.Bar1 = PercentBar(x, y);
+        panel.Bar2 = 100;
+    } else {
+        panel.Bar1 = 100;
+        panel.Bar2 = PercentBar(y, x);
+    }
+    return panel;
+}
+
+int KindFor(int setting, RandomEngine& engine) {
+    if (setting == SettingArea) return KindArea;
+    if (setting == SettingPopulation) return KindPopulation;
+    return KindArea + RandomBelow(engine, 2);
+}
+
+void Pose(QuizState& state, int kind, RandomEngine& engine) {
+    const Figures& figures = FiguresOf(kind);
+    const int count = static_cast<int>(CountryCount);
+    int s = 0;
+    int q = 0;
+    do {
+        s = RandomBelow(engine, count);
+        q = RandomBelow(engine, count);
+    } while (!PairQualifies(kind, figures[s], figures[q]));
+
+    state.Question = kind == KindArea ? AreaQuestion : PopulationQuestion;
+    state.FAnswer = figures[s] > figures[q] ? 1 : 2;
+    state.Name1 = Countries[s].Name;
+    state.Name2 = Countries[q].Name;
+    state.FValue1 = CompareColumn(Countries[s], kind);
+    state.FValue2 = CompareColumn(Countries[q], kind);
+}
+
+}  // namespace
+
+bool PairQualifies(int kind, std::int32_t a, std::int32_t b) {
+    // 64-bit products: populations above 214 748 364 overflow ten times over in 32 bits.
+    const std::int64_t wideA = a;
+    const std::int64_t wideB = b;
+    const std::int64_t bound = kind == KindArea ? 1'000'000 : 10'000'000;
+    return std::llabs(wideA - wideB) > bound && 10 * wideA > wideB && 10 * wideB > wideA;
+}
+
+std::optional<ResultPanel> NextQuestion(QuizState& state, int setting, int choice,
+                                        RandomEngine& engine) {
+    std::optional<ResultPanel> panel;
+    if (state.FAnswer > 0) panel = Judge(state, choice);
+    Pose(state, KindFor(setting, engine), engine);
+    return panel;
+}
+
+}  // namespace globina
