@@ -31,6 +31,14 @@ std::string_view CompareColumn(const CountryRow& row, int kind) {
     return kind == KindArea ? row.Area : row.Population;
 }
 
+// "Rusko (145,2 MIL.)"
+std::string ResultLine(const std::string& name, const std::string& value) {
+    const std::string magnitude = FormatMagnitude(value);
+    std::string line;
+    line.reserve(name.size() + magnitude.size() + 3);
+    return line.append(name).append(" (").append(magnitude).append(")");
+}
+
 ResultPanel Judge(const QuizState& state, int choice) {
     ResultPanel panel;
     const bool right = choice == state.FAnswer;
@@ -39,8 +47,8 @@ ResultPanel Judge(const QuizState& state, int choice) {
     // Only the area question has a lowercase "u", so the heading follows the
     // question just answered even when the setting has changed since.
     panel.Heading = state.Question.find('u') != std::string::npos ? AreaHeading : PopulationHeading;
-    panel.Line1 = state.Name1 + " (" + FormatMagnitude(state.FValue1) + ")";
-    panel.Line2 = state.Name2 + " (" + FormatMagnitude(state.FValue2) + ")";
+    panel.Line1 = ResultLine(state.Name1, state.FValue1);
+    panel.Line2 = ResultLine(state.Name2, state.FValue2);
 
     const std::int32_t x = ParseNumber(state.FValue1);
     const std::int32_t y = ParseNumber(state.FValue2);
