@@ -136,7 +136,7 @@ inline constexpr CountryTable Countries{{
     {"Peru", "Peru", "1 285 216", "26 093 000", "Lima", "7 000 000", "Južná Amerika"},
     // Sucre is the constitutional capital; La Paz is only the seat of government.
     {"Bolívia", "Bolivia", "1 098 581", "8 516 000", "Sucre", "193 873", "Južná Amerika"},
-    {"Brazília", "Brazil", "8 511 965", "172 559 000", "Brasília", "2 051 146", "Južná Amerika"},
+    {"Brazília", "Brazil", "8 511 965", "172 559 000", "Brazília", "2 051 146", "Južná Amerika"},
     {"Paraguaj", "Paraguay", "406 752", "5 636 000", "Asunción", "512 112", "Južná Amerika"},
     {"Uruguaj", "Uruguay", "176 215", "3 361 000", "Montevideo", "1 303 182", "Južná Amerika"},
     {"Argentína", "Argentina", "2 780 400", "37 488 000", "Buenos Aires", "2 776 138", "Južná Amerika"},
