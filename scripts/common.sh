@@ -13,6 +13,8 @@ BUILD_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core
+  # SVG plugins for the icon; validators and .deb tools for the packaging tests
+  libqt6svg6 desktop-file-utils appstream dpkg-dev
 )
 
 # Installs whichever of the given packages are missing; root runs apt-get itself,
