@@ -12,7 +12,7 @@ BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # SVG plugins for the icon; validators and .deb tools for the packaging tests
   libqt6svg6 desktop-file-utils appstream dpkg-dev
 )

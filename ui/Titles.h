@@ -1,0 +1,10 @@
+#pragma once
+// The program's two names: the application title that captions its error
+// boxes and names it to the desktop, and the main window's caption.
+
+namespace globina {
+
+inline constexpr char ApplicationTitle[] = "Globina";
+inline constexpr char WindowCaption[] = "Globina 1.0";
+
+}  // namespace globina
