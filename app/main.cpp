@@ -1,0 +1,18 @@
+// Globina's start: the application, its main window f, the message loop.
+
+#include <QApplication>
+
+#include "Titles.h"
+#include "Unit1.h"
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    // No application display name: Qt would append it to every window title,
+    // and the title bar must read "Globina 1.0" alone.
+    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+
+    globina::Tf f;
+    f.show();
+    return QApplication::exec();
+}

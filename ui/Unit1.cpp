@@ -1,0 +1,356 @@
+#include "Unit1.h"
+
+#include <algorithm>
+#include <initializer_list>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCollator>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QStringList>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "Colours.h"
+#include "CountryProfile.h"
+#include "Countries.h"
+#include "ErrorGuard.h"
+#include "Fonts.h"
+#include "Gauge.h"
+#include "PaletteStyle.h"
+#include "Titles.h"
+
+namespace globina {
+
+namespace {
+
+constexpr int ClientWidth = 392;
+constexpr int ClientHeight = 266;
+
+QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(role, colour);
+    widget->setPalette(palette);
+}
+
+// A label that paints its whole box, as the class library's labels do. Sized
+// to its text it keeps its left and top edge; fixed it keeps its box and
+// centres the text at the box's top.
+enum class Sizing { ToText, FixedCentred };
+
+QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing,
+                 int width = 0, int height = 0)
+{
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    label->setTextFormat(Qt::PlainText);
+    label->setAutoFillBackground(true);
+    if (sizing == Sizing::ToText) {
+        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        label->move(left, top);
+        label->adjustSize();
+    } else {
+        label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+        label->setGeometry(left, top, width, height);
+    }
+    return label;
+}
+
+void SetSizedText(QLabel* label, const QString& text)
+{
+    label->setText(text);
+    label->adjustSize();
+}
+
+TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb fore, QRgb back,
+                 int progress)
+{
+    auto* gauge = new TGauge(parent);
+    gauge->setGeometry(left, top, width, height);
+    gauge->SetForeColor(QColor(fore));
+    gauge->SetBackColor(QColor(back));
+    gauge->SetProgress(progress);
+    return gauge;
+}
+
+// A button shows "&" as a mnemonic marker; names are shown as they are.
+QString ButtonCaption(const std::string& name)
+{
+    return Text(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+}  // namespace
+
+Tf::Tf(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+{
+    setWindowTitle(QString::fromUtf8(WindowCaption));
+    setFixedSize(ClientWidth, ClientHeight);
+    setFont(WindowFont());
+    SetColour(this, QPalette::Window, QColor(colours::clGreen));
+    setAutoFillBackground(true);
+
+    Label1 = NewLabel(this, 0, ClientHeight - 13, "Globina 1.0 – štáty sveta a ich údaje okolo roku 2002",
+                      Sizing::FixedCentred, ClientWidth, 13);
+    SetColour(Label1, QPalette::Window, QColor(colours::clSkyBlue));
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setGeometry(0, 8, ClientWidth, 245);
+    PageControl1->setUsesScrollButtons(false);
+    TabSheet1 = new QWidget;
+    TabSheet3 = new QWidget;
+    TabSheet2 = new QWidget;
+    PageControl1->addTab(TabSheet1, QStringLiteral("Porovnaj štáty"));
+    PageControl1->addTab(TabSheet3, QStringLiteral("Nastavenia"));
+    PageControl1->addTab(TabSheet2, QStringLiteral("Informácie o štátoch"));
+    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2})
+        page->setAutoFillBackground(true);
+
+    // The tabs keep the system's control colours; only the pages are green.
+    const QPalette system = QApplication::palette();
+    SetColour(PageControl1->tabBar(), QPalette::Window, system.color(QPalette::Window));
+    SetColour(PageControl1->tabBar(), QPalette::Button, system.color(QPalette::Button));
+
+    BuildQuizPage();
+    BuildSettingsPage();
+    BuildInformationPage();
+
+    // The designer's names, for finding the controls by name (tests, accessibility tools).
+    setObjectName(QStringLiteral("f"));
+    const std::pair<QObject*, const char*> designNames[] = {
+        {Label1, "Label1"},   {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
+        {Label2, "Label2"},   {Button1, "Button1"},           {Button2, "Button2"},
+        {Label3, "Label3"},   {Label16, "Label16"},           {Gauge5, "Gauge5"},
+        {Label14, "Label14"}, {Gauge6, "Gauge6"},             {Label15, "Label15"},
+        {TabSheet3, "TabSheet3"}, {RadioGroup1, "RadioGroup1"}, {TabSheet2, "TabSheet2"},
+        {Label4, "Label4"},   {ComboBox1, "ComboBox1"},       {Label5, "Label5"},
+        {Label12, "Label12"}, {Label13, "Label13"},           {Label6, "Label6"},
+        {Gauge1, "Gauge1"},   {Gauge2, "Gauge2"},             {Label10, "Label10"},
+        {Label7, "Label7"},   {Gauge3, "Gauge3"},             {Gauge4, "Gauge4"},
+        {Label11, "Label11"}, {Label8, "Label8"},             {Label9, "Label9"},
+    };
+    for (const auto& [control, name] : designNames)
+        control->setObjectName(QLatin1String(name));
+
+    connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
+    connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
+    connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tf::ComboBox1Change);
+
+    ComboBox1->view();  // makes the list's popup now, so that it gets the window's style too
+    ApplyWindowStyle(this);
+
+    if (const QScreen* screen = this->screen())
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        screen->availableGeometry()));
+    PageControl1->setFocus();
+
+    FormCreate();
+}
+
+void Tf::BuildQuizPage()
+{
+    QWidget* page = TabSheet1;
+    page->setFont(WindowFont());
+    SetColour(page, QPalette::WindowText, QColor(colours::clBlack));
+
+    Label2 = NewLabel(page, 24, 16, "Ktorý z daných štátov má viac obyvateľov?",
+                      Sizing::FixedCentred, 337, 25);
+    Label2->setFont(DesignFont(DesignFace::Tahoma, 15, true));
+    SetColour(Label2, QPalette::WindowText, QColor(colours::clYellow));
+
+    const QFont buttonFont = DesignFont(DesignFace::Verdana, 12, true);
+    Button1 = new QPushButton(QStringLiteral("Kórejská republika"), page);
+    Button1->setGeometry(24, 48, 337, 25);
+    Button1->setFont(buttonFont);
+    Button2 = new QPushButton(QStringLiteral("Spojené arabské emiráty"), page);
+    Button2->setGeometry(24, 80, 337, 25);
+    Button2->setFont(buttonFont);
+
+    Label3 = NewLabel(page, 24, 128, "Predchádzajúca otázka: NESPRÁVNE", Sizing::FixedCentred, 337,
+                      13);
+    Label3->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
+    SetColour(Label3, QPalette::WindowText, QColor(colours::clWhite));
+    SetColour(Label3, QPalette::Window, QColor(colours::clRed));
+
+    Label16 = NewLabel(page, 24, 158, "POČET OBYVATEĽOV", Sizing::FixedCentred, 169, 13);
+    Gauge5 = NewGauge(page, 24, 176, 169, 12, colours::clNavy, colours::clMoneyGreen, 50);
+    Label14 = NewLabel(page, 200, 176, "Spojené štáty americké (198 mil.)", Sizing::ToText);
+    Gauge6 = NewGauge(page, 24, 192, 169, 12, colours::clNavy, colours::clMoneyGreen, 25);
+    Label15 = NewLabel(page, 200, 192, "Kambodža", Sizing::ToText);
+
+    for (QWidget* result : std::initializer_list<QWidget*>{Label3, Label16, Gauge5, Label14,
+                                                           Gauge6, Label15})
+        result->hide();
+}
+
+void Tf::BuildSettingsPage()
+{
+    RadioGroup1 = new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3);
+    RadioGroup1->setGeometry(24, 24, 185, 105);
+    RadioGroup1Items = new QButtonGroup(RadioGroup1);
+    auto* column = new QVBoxLayout(RadioGroup1);
+    int index = 0;
+    for (const char* item : {"Rozloha", "Počet obyvateľov", "Náhodný výber"}) {
+        auto* button = new QRadioButton(QString::fromUtf8(item), RadioGroup1);
+        RadioGroup1Items->addButton(button, index++);
+        column->addWidget(button);
+    }
+    RadioGroup1Items->button(SettingRandom)->setChecked(true);
+}
+
+void Tf::BuildInformationPage()
+{
+    QWidget* page = TabSheet2;
+
+    Label4 = NewLabel(page, 24, 20, "Štát:", Sizing::ToText);
+    Label4->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
+    SetSizedText(Label4, Label4->text());
+
+    ComboBox1 = new QComboBox(page);
+    ComboBox1->setGeometry(64, 16, 281, 21);
+    ComboBox1->setEditable(false);
+    ComboBox1->setMaxVisibleItems(8);
+    // The list is white, as a drop-down list is on the desktop the form comes from.
+    const QPalette system = QApplication::palette();
+    SetColour(ComboBox1, QPalette::Button, system.color(QPalette::Base));
+    // Keys less than half a second apart extend the typed prefix.
+    QApplication::setKeyboardInputInterval(500);
+
+    Label5 = NewLabel(page, 24, 56, "Anglický názov:", Sizing::ToText);
+    Label12 = NewLabel(page, 24, 80, "Rozloha v km  :", Sizing::ToText);
+    Label13 = NewLabel(page, 90, 78, "2", Sizing::ToText);
+    Label13->setFont(DesignFont(DesignFace::Arial, 8));
+    // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
+    // after "km" whatever face stands in for the design's.
+    Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),
+                                      QStringLiteral("Rozloha v km"), Label13->font()));
+    SetSizedText(Label13, Label13->text());
+    Label6 = NewLabel(page, 104, 80, "0", Sizing::ToText);
+    Gauge1 = NewGauge(page, 160, 82, 185, 9, colours::clTeal, colours::clSilver, 50);
+    Gauge2 = NewGauge(page, 160, 94, 185, 9, colours::clNavy, colours::clSilver, 25);
+    Label10 = NewLabel(page, 160, 104, "(porovnanie s rozlohou SR)", Sizing::FixedCentred, 185, 13);
+    Label10->setFont(DesignFont(DesignFace::Arial, 9));
+    Label7 = NewLabel(page, 24, 128, "Počet ob.: ", Sizing::ToText);
+    Gauge3 = NewGauge(page, 160, 130, 185, 9, colours::clTeal, colours::clSilver, 50);
+    Gauge4 = NewGauge(page, 160, 142, 185, 9, colours::clNavy, colours::clSilver, 25);
+    Label11 = NewLabel(page, 160, 152, "(porovnanie s počtom ob. SR)", Sizing::FixedCentred, 185, 13);
+    Label11->setFont(DesignFont(DesignFace::Arial, 9));
+    Label8 = NewLabel(page, 24, 176, "Hlavné mesto:", Sizing::ToText);
+    Label9 = NewLabel(page, 24, 192, "Oblasť:", Sizing::ToText);
+
+    for (QWidget* detail : std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10, Label7,
+                            Gauge3, Gauge4, Label11, Label8, Label9})
+        detail->hide();
+}
+
+int Tf::RadioGroup1ItemIndex() const
+{
+    return RadioGroup1Items->checkedId();
+}
+
+void Tf::FormCreate()
+{
+    RunGuarded(this, [this] {
+        FEngine = ClockSeededEngine();
+        FillStateList();
+        FQuiz.FAnswer = 0;
+        Answer(1);
+    });
+}
+
+void Tf::FillStateList()
+{
+    QStringList names;
+    names.reserve(static_cast<qsizetype>(Countries.size()));
+    for (const CountryRow& row : Countries)
+        names << Text(row.Name);
+    // Slovak alphabetical order whatever the user's locale: "Čad" after "Cyprus",
+    // "Chile" after "Honduras".
+    const QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
+    std::stable_sort(names.begin(), names.end(), collator);
+
+    // Filling is no choice of the user's: Qt would select the first item on the way.
+    const QSignalBlocker quiet(ComboBox1);
+    ComboBox1->addItems(names);
+    ComboBox1->setCurrentIndex(-1);
+    // The open list's rows are 13 pixels high, as the design has them.
+    for (int index = 0; index < ComboBox1->count(); ++index)
+        ComboBox1->setItemData(index, QSize(0, 13), Qt::SizeHintRole);
+}
+
+void Tf::ComboBox1Change()
+{
+    RunGuarded(this, [this] {
+        const std::optional<CountryProfile> profile =
+            ProfileOf(ComboBox1->currentText().toStdString());
+        if (!profile)
+            return;  // no state selected: the page stays as it is
+        SetSizedText(Label5, Text(profile->EnglishLine));
+        SetSizedText(Label6, Text(profile->AreaText));
+        SetSizedText(Label7, Text(profile->PopulationLine));
+        SetSizedText(Label8, Text(profile->CapitalLine));
+        SetSizedText(Label9, Text(profile->RegionLine));
+        Gauge1->SetProgress(profile->AreaBar);
+        Gauge2->SetProgress(profile->ReferenceAreaBar);
+        Gauge3->SetProgress(profile->PopulationBar);
+        Gauge4->SetProgress(profile->ReferencePopulationBar);
+        for (QWidget* detail : std::initializer_list<QWidget*>{Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
+                                Label13})
+            detail->show();
+        for (TGauge* gauge : {Gauge1, Gauge2, Gauge3, Gauge4})
+            gauge->show();
+    });
+}
+
+void Tf::Button1Click()
+{
+    RunGuarded(this, [this] { Answer(1); });
+}
+
+void Tf::Button2Click()
+{
+    RunGuarded(this, [this] { Answer(2); });
+}
+
+void Tf::Answer(int choice)
+{
+    // The setting is read only here, when a question is posed.
+    const std::optional<ResultPanel> panel =
+        NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, FEngine);
+    if (panel) {
+        Label3->setText(Text(panel->Verdict));
+        SetColour(Label3, QPalette::Window, ToQColor(panel->VerdictColour));
+        Label16->setText(Text(panel->Heading));
+        SetSizedText(Label14, Text(panel->Line1));
+        SetSizedText(Label15, Text(panel->Line2));
+        Gauge5->SetProgress(panel->Bar1);
+        Gauge6->SetProgress(panel->Bar2);
+        for (QWidget* result : std::initializer_list<QWidget*>{Label3, Label14, Label15, Label16,
+                                                               Gauge5, Gauge6})
+            result->show();
+    }
+    Label2->setText(Text(FQuiz.Question));
+    Button1->setText(ButtonCaption(FQuiz.Name1));
+    Button2->setText(ButtonCaption(FQuiz.Name2));
+}
+
+}  // namespace globina

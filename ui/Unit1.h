@@ -1,0 +1,86 @@
+#pragma once
+// The main window `f` of class Tf: three pages built in code the way the form
+// designer laid them out, and the handlers that move values between the
+// controls and the comparison logic.
+
+#include <QWidget>
+
+#include "Quiz.h"
+#include "Random.h"
+
+class QButtonGroup;
+class QComboBox;
+class QGroupBox;
+class QLabel;
+class QPushButton;
+class QTabWidget;
+
+namespace globina {
+
+class TGauge;
+
+class Tf : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit Tf(QWidget* parent = nullptr);
+
+    // The controls under the designer's names, in the order of the design.
+    QLabel* Label1 = nullptr;
+    QTabWidget* PageControl1 = nullptr;
+
+    QWidget* TabSheet1 = nullptr;  // "Porovnaj štáty"
+    QLabel* Label2 = nullptr;
+    QPushButton* Button1 = nullptr;
+    QPushButton* Button2 = nullptr;
+    QLabel* Label3 = nullptr;
+    QLabel* Label16 = nullptr;
+    TGauge* Gauge5 = nullptr;
+    QLabel* Label14 = nullptr;
+    TGauge* Gauge6 = nullptr;
+    QLabel* Label15 = nullptr;
+
+    QWidget* TabSheet3 = nullptr;  // "Nastavenia"
+    QGroupBox* RadioGroup1 = nullptr;
+    QButtonGroup* RadioGroup1Items = nullptr;  // ids 0, 1, 2: the item index
+
+    QWidget* TabSheet2 = nullptr;  // "Informácie o štátoch"
+    QLabel* Label4 = nullptr;
+    QComboBox* ComboBox1 = nullptr;
+    QLabel* Label5 = nullptr;
+    QLabel* Label12 = nullptr;
+    QLabel* Label13 = nullptr;
+    QLabel* Label6 = nullptr;
+    TGauge* Gauge1 = nullptr;
+    TGauge* Gauge2 = nullptr;
+    QLabel* Label10 = nullptr;
+    QLabel* Label7 = nullptr;
+    TGauge* Gauge3 = nullptr;
+    TGauge* Gauge4 = nullptr;
+    QLabel* Label11 = nullptr;
+    QLabel* Label8 = nullptr;
+    QLabel* Label9 = nullptr;
+
+    // The selected item of RadioGroup1, -1 when none.
+    int RadioGroup1ItemIndex() const;
+
+    const QuizState& Quiz() const noexcept { return FQuiz; }
+
+    // Handlers, run on the GUI thread each to its end.
+    void FormCreate();
+    void ComboBox1Change();
+    void Button1Click();
+    void Button2Click();
+
+private:
+    void BuildQuizPage();
+    void BuildSettingsPage();
+    void BuildInformationPage();
+    void FillStateList();
+    void Answer(int choice);
+
+    QuizState FQuiz;
+    RandomEngine FEngine;
+};
+
+}  // namespace globina
