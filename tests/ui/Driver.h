@@ -1,0 +1,103 @@
+#pragma once
+// Drives the real window the way a user does: clicks, keys, typed text.
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "Countries.h"
+#include "NumberText.h"
+#include "Quiz.h"
+#include "Unit1.h"
+
+namespace driver {
+
+inline QString Text(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+inline void Show(globina::Tf& f)
+{
+    f.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f));
+}
+
+inline void ClickTab(globina::Tf& f, int index)
+{
+    QTabBar* tabs = f.PageControl1->tabBar();
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
+    QCOMPARE(f.PageControl1->currentIndex(), index);
+}
+
+// The radio item on the settings page, clicked there, then back to the quiz.
+inline void ChooseSetting(globina::Tf& f, int setting)
+{
+    ClickTab(f, 1);
+    QAbstractButton* item = f.RadioGroup1Items->button(setting);
+    QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+    QCOMPARE(f.RadioGroup1ItemIndex(), setting);
+    ClickTab(f, 0);
+}
+
+inline void PressAnswer(globina::Tf& f, int choice)
+{
+    QPushButton* button = choice == 1 ? f.Button1 : f.Button2;
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+// Key events with the text as a QString: QTest::keyClicks would pass it through
+// Latin-1 and lose letters such as "č".
+inline void Type(QWidget* widget, const QString& text)
+{
+    for (const QChar c : text) {
+        const int key = c.toUpper().unicode();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, QString(c));
+        QApplication::sendEvent(widget, &release);
+    }
+}
+
+// The compared figure of a state, read from the table itself.
+inline std::int32_t Figure(const std::string& name, int kind)
+{
+    const std::optional<std::size_t> row = globina::FindCountry(name);
+    if (!row)
+        return -1;
+    const globina::CountryRow& country = globina::Countries[*row];
+    return globina::ParseNumber(kind == globina::KindArea ? country.Area : country.Population);
+}
+
+inline int KindOf(const QString& question)
+{
+    if (question == Text(globina::AreaQuestion))
+        return globina::KindArea;
+    if (question == Text(globina::PopulationQuestion))
+        return globina::KindPopulation;
+    return 0;
+}
+
+// The button that names the larger state of the question on display, by the table.
+inline int LargerButton(const globina::Tf& f)
+{
+    const int kind = KindOf(f.Label2->text());
+    const std::int32_t first = Figure(f.Button1->text().toStdString(), kind);
+    const std::int32_t second = Figure(f.Button2->text().toStdString(), kind);
+    return first > second ? 1 : 2;
+}
+
+}  // namespace driver
