@@ -1,9 +1,15 @@
-# Shared by scripts/run and scripts/test: package set-up and the build.
+# Shared by scripts/run, scripts/test and scripts/lint: package set-up and the builds.
 # shellcheck shell=bash
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${GLOBINA_BUILD_DIR:-$ROOT/build}"
+# The checking builds live beside the main one: build-asan, build-fuzz, build-lint.
+ASAN_BUILD_DIR="$BUILD_DIR-asan"
+FUZZ_BUILD_DIR="$BUILD_DIR-fuzz"
+LINT_DIR="$BUILD_DIR-lint"
+# Compile jobs at once; the CI machine has two cores.
+JOBS="${GLOBINA_JOBS:-$(nproc)}"
 
 die() { echo "error: $*" >&2; exit 1; }
 
@@ -15,6 +21,13 @@ BUILD_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # SVG plugins for the icon; validators and .deb tools for the packaging tests
   libqt6svg6 desktop-file-utils appstream dpkg-dev
+)
+
+# What scripts/test and scripts/lint need beyond that: clang with libFuzzer's runtime,
+# llvm-symbolizer for readable sanitizer reports, the linters and jq for their compile database.
+CHECK_PACKAGES=(
+  clang libclang-rt-14-dev llvm
+  clang-tidy clang-format cppcheck jq
 )
 
 # Installs whichever of the given packages are missing; root runs apt-get itself,
@@ -41,11 +54,93 @@ ensure_packages() {
     || die "could not install: ${missing[*]}"
 }
 
+# Configures DIR with the given cache settings when it has no cache yet or was
+# configured with other settings, so a changed script takes effect without a clean.
+configure_tree() {
+  local dir=$1; shift
+  local wanted="$*"
+  if [ ! -f "$dir/CMakeCache.txt" ] || [ "$(cat "$dir/.globina-configure" 2>/dev/null)" != "$wanted" ]; then
+    cmake -S "$ROOT" -B "$dir" -G Ninja "$@" || die "cmake configure of $dir failed"
+    printf '%s' "$wanted" >"$dir/.globina-configure"
+  fi
+}
+
+# Configures (once) and builds DIR.
+build_tree() {
+  local dir=$1; shift
+  configure_tree "$dir" "$@"
+  cmake --build "$dir" -j "$JOBS" || die "build of $dir failed"
+}
+
 # Configures (once) and builds the main tree.
 build_project() {
-  if [ ! -f "$BUILD_DIR/CMakeCache.txt" ]; then
-    cmake -S "$ROOT" -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-      || die "cmake configure failed"
-  fi
-  cmake --build "$BUILD_DIR" || die "build failed"
+  build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
+}
+
+# Every test of the main build.
+test_project() {
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" || die "tests failed"
+}
+
+# Times a named stage of a script: "== NAME" before it, its seconds after.
+stage() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "== $name"
+  "$@"
+  echo "== $name: done in $((SECONDS - start)) s"
+}
+
+# The whole project with AddressSanitizer (LeakSanitizer on) and UndefinedBehaviorSanitizer.
+build_sanitized() {
+  build_tree "$ASAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DGLOBINA_SANITIZE=ON -DGLOBINA_BUILD_BENCH=OFF
+}
+
+# Every test of the sanitized build; the first report fails it.
+test_sanitized() {
+  local lsan=""
+  [ -f "$ROOT/tests/lsan.supp" ] && lsan="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
+  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
+  LSAN_OPTIONS="$lsan" \
+    ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j"$JOBS" \
+    || die "tests failed under the sanitizers (reports above)"
+}
+
+# The fuzz targets, built with clang and instrumented for libFuzzer.
+configure_fuzzers() {
+  configure_tree "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+    -DGLOBINA_BUILD_FUZZ=ON -DGLOBINA_BUILD_UI=OFF -DGLOBINA_BUILD_TESTS=OFF -DGLOBINA_BUILD_BENCH=OFF
+}
+
+FUZZERS=(parse_number_fuzz:parse format_magnitude_fuzz:format)
+
+build_fuzzers() {
+  configure_fuzzers
+  cmake --build "$FUZZ_BUILD_DIR" -j "$JOBS" --target "${FUZZERS[@]%%:*}" \
+    || die "build of the fuzz targets failed"
+}
+
+# Runs each fuzz target for GLOBINA_FUZZ_RUNS inputs (a million by default) from
+# its checked-in seeds, with a fixed seed so that a run can be repeated; new
+# inputs go to a scratch corpus in the fuzz build, never into fuzz/corpus.
+run_fuzzers() {
+  local runs="${GLOBINA_FUZZ_RUNS:-1000000}" seed="${GLOBINA_FUZZ_SEED:-1}" entry
+  for entry in "${FUZZERS[@]}"; do
+    local target=${entry%%:*} corpus=${entry#*:}
+    local scratch="$FUZZ_BUILD_DIR/corpus/$corpus" log="$FUZZ_BUILD_DIR/$target.log"
+    local artifacts="$FUZZ_BUILD_DIR/artifacts/"
+    rm -rf "$scratch" && mkdir -p "$scratch" "$artifacts"
+    if ! "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=64 -print_final_stats=1 \
+        -artifact_prefix="$artifacts$target-" "$scratch" "$ROOT/fuzz/corpus/$corpus" >"$log" 2>&1; then
+      tail -n 40 "$log" >&2
+      local kind=crash
+      grep -q '^MISMATCH' "$log" && kind=mismatch
+      die "$target found a $kind (full log $log; the input is saved under $artifacts)"
+    fi
+    local tried
+    tried=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
+    [ -n "$tried" ] || die "$target printed no statistics (log $log)"
+    echo "$target: $tried inputs tried, 0 mismatches, 0 crashes"
+  done
 }
