@@ -11,7 +11,7 @@ void PoseQuestion(benchmark::State& bench) {
     RandomEngine engine(42);
     QuizState state;
     NextQuestion(state, setting, 1, engine);
-    for (auto _ : bench) {
+    for ([[maybe_unused]] auto _ : bench) {
         // Answering judges the last question and poses the next one.
         auto panel = NextQuestion(state, setting, 1, engine);
         benchmark::DoNotOptimize(panel);
@@ -23,7 +23,7 @@ void PoseWithoutJudging(benchmark::State& bench) {
     const int setting = static_cast<int>(bench.range(0));
     RandomEngine engine(42);
     QuizState state;
-    for (auto _ : bench) {
+    for ([[maybe_unused]] auto _ : bench) {
         state.FAnswer = 0;
         auto panel = NextQuestion(state, setting, 1, engine);
         benchmark::DoNotOptimize(panel);
@@ -32,7 +32,7 @@ void PoseWithoutJudging(benchmark::State& bench) {
 BENCHMARK(PoseWithoutJudging)->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
 
 void FormatMagnitudeOf(benchmark::State& bench) {
-    for (auto _ : bench) {
+    for ([[maybe_unused]] auto _ : bench) {
         for (const char* text : {"1 278 720 000", "31 750 000", "5 650", "508"}) {
             auto result = FormatMagnitude(text, ',');
             benchmark::DoNotOptimize(result);
@@ -43,7 +43,7 @@ void FormatMagnitudeOf(benchmark::State& bench) {
 BENCHMARK(FormatMagnitudeOf);
 
 void ParseNumberOf(benchmark::State& bench) {
-    for (auto _ : bench) benchmark::DoNotOptimize(ParseNumber("1 278 720 000"));
+    for ([[maybe_unused]] auto _ : bench) benchmark::DoNotOptimize(ParseNumber("1 278 720 000"));
 }
 BENCHMARK(ParseNumberOf);
 
