@@ -17,7 +17,11 @@ void PoseQuestion(benchmark::State& bench) {
         benchmark::DoNotOptimize(panel);
     }
 }
-BENCHMARK(PoseQuestion)->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
+BENCHMARK(PoseQuestion)
+    ->ArgName("setting")
+    ->Arg(SettingArea)
+    ->Arg(SettingPopulation)
+    ->Arg(SettingRandom);
 
 void PoseWithoutJudging(benchmark::State& bench) {
     const int setting = static_cast<int>(bench.range(0));
@@ -29,7 +33,11 @@ void PoseWithoutJudging(benchmark::State& bench) {
         benchmark::DoNotOptimize(panel);
     }
 }
-BENCHMARK(PoseWithoutJudging)->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
+BENCHMARK(PoseWithoutJudging)
+    ->ArgName("setting")
+    ->Arg(SettingArea)
+    ->Arg(SettingPopulation)
+    ->Arg(SettingRandom);
 
 void FormatMagnitudeOf(benchmark::State& bench) {
     for ([[maybe_unused]] auto _ : bench) {

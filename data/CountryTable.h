@@ -9,6 +9,8 @@
 
 namespace globina {
 
+// One row a line, as the table is read and checked; clang-format would wrap the long ones.
+// clang-format off
 inline constexpr CountryTable Countries{{
     // Austrália, rows 0 to 1
     {"Austrália", "Australia", "7 692 030", "19 455 000", "Canberra", "298 847", "Austrália"},
@@ -256,5 +258,6 @@ inline constexpr CountryTable Countries{{
     {"Bielorusko", "Belarus", "207 600", "9 970 000", "Minsk", "1 699 100", "Východná Európa"},
     {"Rusko", "Russia", "17 075 400", "145 215 000", "Moskva", "8 368 449", "Východná Európa"},
 }};
+// clang-format on
 
 }  // namespace globina

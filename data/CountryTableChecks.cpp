@@ -58,9 +58,10 @@ constexpr bool IsFigureBelowInt32Max(std::string_view numberText) {
 }
 
 static_assert(IsNumberText("21") && IsNumberText("2 831") && IsNumberText("1 278 720 000"));
-static_assert(!IsNumberText("") && !IsNumberText("0") && !IsNumberText("021") && !IsNumberText("2831") &&
-              !IsNumberText("2  831") && !IsNumberText(" 2 831") && !IsNumberText("2 831 ") &&
-              !IsNumberText("2 83") && !IsNumberText("-21") && !IsNumberText("2.831"));
+static_assert(!IsNumberText("") && !IsNumberText("0") && !IsNumberText("021") &&
+              !IsNumberText("2831") && !IsNumberText("2  831") && !IsNumberText(" 2 831") &&
+              !IsNumberText("2 831 ") && !IsNumberText("2 83") && !IsNumberText("-21") &&
+              !IsNumberText("2.831"));
 static_assert(ValueOf("1 278 720 000") == 1278720000 && !IsFigureBelowInt32Max("2 147 483 647"));
 
 constexpr bool NamesAreUnique() {
@@ -190,12 +191,16 @@ constexpr bool RowsLieInTheirRegionBlocks() {
 
 static_assert(Countries.size() == 198, "the program knows exactly 198 states");
 static_assert(NamesAreUnique(), "a name is the key of its row and must occur once");
-static_assert(FiguresAreWellFormed(), "figures are digit groups of three separated by single spaces");
-static_assert(FiguresAreInRange(), "area at least 1, population at least 1 000, every figure below 2 147 483 647");
+static_assert(FiguresAreWellFormed(),
+              "figures are digit groups of three separated by single spaces");
+static_assert(FiguresAreInRange(),
+              "area at least 1, population at least 1 000, every figure below 2 147 483 647");
 static_assert(LargestArea() == 17075400, "Russia is the largest state");
 static_assert(LargestPopulation() == 1278720000, "China is the most populous state");
-static_assert(CapitalPopulationIsEmptyOnlyWhereExpected(), "only rows 7, 9, 10 and 93 lack a capital population");
-static_assert(RegionBlocksCoverTheTable(), "the region blocks follow one another over rows 0 to 197");
+static_assert(CapitalPopulationIsEmptyOnlyWhereExpected(),
+              "only rows 7, 9, 10 and 93 lack a capital population");
+static_assert(RegionBlocksCoverTheTable(),
+              "the region blocks follow one another over rows 0 to 197");
 static_assert(RowsLieInTheirRegionBlocks(), "every row carries the region of its block");
 
 }  // namespace

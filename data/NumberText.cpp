@@ -35,8 +35,8 @@ double Tenth(double v) {
 // magnitudes and no trailing zeros; the separator replaced by the user's.
 std::string Fmt(double v, char decimalSeparator) {
     std::array<char, 32> buffer{};
-    const auto [end, ec] =
-        std::to_chars(buffer.data(), buffer.data() + buffer.size(), v, std::chars_format::general, 15);
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
+                                         std::chars_format::general, 15);
     std::string text(buffer.data(), ec == std::errc{} ? end : buffer.data());
     std::replace(text.begin(), text.end(), '.', decimalSeparator);
     return text;

@@ -117,7 +117,8 @@ void CheckAccepted(std::string_view text, std::int32_t n) {
     }
     const std::string point = globina::FormatMagnitude(text, '.');
     if (point != ReferenceText(n, '.')) {
-        Mismatch(text, "with '.' got \"" + point + "\", expected \"" + ReferenceText(n, '.') + "\"");
+        Mismatch(text,
+                 "with '.' got \"" + point + "\", expected \"" + ReferenceText(n, '.') + "\"");
     }
 }
 
@@ -163,13 +164,27 @@ void CheckReference() {
         std::string_view Text;
     };
     constexpr Example examples[] = {
-        {1278720000, "1,3 MLD."}, {1037955000, "1 MLD."},   {279310000, "279,3 MIL."},
-        {17075400, "17,1 MIL."},  {9984670, "10 MIL."},     {31750000, "31,7 MIL."},
-        {5420000, "5,4 MIL."},    {3950000, "3,9 MIL."},    {1000000, "1 MIL."},
-        {49035, "49 TIS."},       {999950, "999,9 TIS."},   {5650, "5,7 TIS."},
-        {1000, "1 TIS."},         {999999, "1000 TIS."},    {999951, "1000 TIS."},
-        {999999999, "1000 MIL."}, {1000000000, "1 MLD."},   {999, "999"},
-        {508, "508"},             {2, "2"},                 {-5, "-5"},
+        {1278720000, "1,3 MLD."},
+        {1037955000, "1 MLD."},
+        {279310000, "279,3 MIL."},
+        {17075400, "17,1 MIL."},
+        {9984670, "10 MIL."},
+        {31750000, "31,7 MIL."},
+        {5420000, "5,4 MIL."},
+        {3950000, "3,9 MIL."},
+        {1000000, "1 MIL."},
+        {49035, "49 TIS."},
+        {999950, "999,9 TIS."},
+        {5650, "5,7 TIS."},
+        {1000, "1 TIS."},
+        {999999, "1000 TIS."},
+        {999951, "1000 TIS."},
+        {999999999, "1000 MIL."},
+        {1000000000, "1 MLD."},
+        {999, "999"},
+        {508, "508"},
+        {2, "2"},
+        {-5, "-5"},
     };
     for (const Example& example : examples) {
         if (ReferenceText(example.N, ',') != example.Text) {

@@ -78,12 +78,13 @@ std::string Printable(std::string_view text) {
 }
 
 std::string Describe(const Outcome& outcome) {
-    return outcome.Value ? std::to_string(*outcome.Value) : "error \"" + Printable(outcome.Message) + "\"";
+    return outcome.Value ? std::to_string(*outcome.Value)
+                         : "error \"" + Printable(outcome.Message) + "\"";
 }
 
 [[noreturn]] void Mismatch(std::string_view text, const Outcome& expected, const Outcome& actual) {
-    std::fprintf(stderr, "MISMATCH ParseNumber(\"%s\"): expected %s, got %s\n", Printable(text).c_str(),
-                 Describe(expected).c_str(), Describe(actual).c_str());
+    std::fprintf(stderr, "MISMATCH ParseNumber(\"%s\"): expected %s, got %s\n",
+                 Printable(text).c_str(), Describe(expected).c_str(), Describe(actual).c_str());
     std::abort();
 }
 
@@ -104,20 +105,28 @@ void CheckReference() {
         std::optional<std::int32_t> Value;
     };
     constexpr Example examples[] = {
-        {"1 278 720 000", 1278720000}, {"21", 21},
-        {"7 692 030", 7692030},        {" 1 2 3 ", 123},
-        {"- 5", -5},                   {"+5", 5},
-        {"007", 7},                    {"2 147 483 647", 2147483647},
+        {"1 278 720 000", 1278720000},
+        {"21", 21},
+        {"7 692 030", 7692030},
+        {" 1 2 3 ", 123},
+        {"- 5", -5},
+        {"+5", 5},
+        {"007", 7},
+        {"2 147 483 647", 2147483647},
         {"-2 147 483 648", -2147483647 - 1},
-        {"", std::nullopt},            {"-", std::nullopt},
-        {"+", std::nullopt},           {"+-5", std::nullopt},
-        {"1\t000", std::nullopt},      {"0x1F", std::nullopt},
+        {"", std::nullopt},
+        {"-", std::nullopt},
+        {"+", std::nullopt},
+        {"+-5", std::nullopt},
+        {"1\t000", std::nullopt},
+        {"0x1F", std::nullopt},
         {"2 147 483 648", std::nullopt},
         {"99999999999999999999", std::nullopt},
     };
     for (const Example& example : examples) {
         if (Reference(example.Text).Value != example.Value) {
-            std::fprintf(stderr, "reference is wrong for \"%s\"\n", Printable(example.Text).c_str());
+            std::fprintf(stderr, "reference is wrong for \"%s\"\n",
+                         Printable(example.Text).c_str());
             std::abort();
         }
     }

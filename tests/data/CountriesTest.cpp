@@ -46,18 +46,21 @@ INSTANTIATE_TEST_SUITE_P(
     NearMisses, FindCountryExactText,
     testing::Values(
         // Names that are also capitals, and the capital texts of other rows.
-        NearMiss{"Kuvajt", 113, "kuvajt"}, NearMiss{"Kuvajt", 113, "Kuvajt "}, NearMiss{"Kuvajt", 113, " Kuvajt"},
-        NearMiss{"Singapur", 143, "SINGAPUR"}, NearMiss{"Singapur", 143, "Singapore"},
-        NearMiss{"San Marino", 182, "SanMarino"}, NearMiss{"San Marino", 182, "San  Marino"},
-        NearMiss{"Slovensko", 154, "Bratislava"}, NearMiss{"Rusko", 197, "Moskva"},
+        NearMiss{"Kuvajt", 113, "kuvajt"}, NearMiss{"Kuvajt", 113, "Kuvajt "},
+        NearMiss{"Kuvajt", 113, " Kuvajt"}, NearMiss{"Singapur", 143, "SINGAPUR"},
+        NearMiss{"Singapur", 143, "Singapore"}, NearMiss{"San Marino", 182, "SanMarino"},
+        NearMiss{"San Marino", 182, "San  Marino"}, NearMiss{"Slovensko", 154, "Bratislava"},
+        NearMiss{"Rusko", 197, "Moskva"},
         // Full stops, hyphens and their spaces are part of the name.
-        NearMiss{"Guinea - Bissau", 28, "Guinea-Bissau"}, NearMiss{"Guinea - Bissau", 28, "Guinea – Bissau"},
+        NearMiss{"Guinea - Bissau", 28, "Guinea-Bissau"},
+        NearMiss{"Guinea - Bissau", 28, "Guinea – Bissau"},
         NearMiss{"Spojené arab. emiráty", 116, "Spojené arab emiráty"},
         NearMiss{"Spojené arab. emiráty", 116, "Spojené arabské emiráty"},
-        NearMiss{"Dominikánska rep.", 82, "Dominikánska rep"}, NearMiss{"Dominikánska rep.", 82, "Dominikánska republika"},
+        NearMiss{"Dominikánska rep.", 82, "Dominikánska rep"},
+        NearMiss{"Dominikánska rep.", 82, "Dominikánska republika"},
         // Diacritics and case are significant.
-        NearMiss{"Čína", 148, "Cina"}, NearMiss{"Čína", 148, "čína"}, NearMiss{"Južná Afrika", 63, "Juzna Afrika"},
-        NearMiss{"Kórejská ĽDR", 150, "Kórejská ľdr"},
+        NearMiss{"Čína", 148, "Cina"}, NearMiss{"Čína", 148, "čína"},
+        NearMiss{"Južná Afrika", 63, "Juzna Afrika"}, NearMiss{"Kórejská ĽDR", 150, "Kórejská ľdr"},
         // Region names that are no state, a prefix, and the empty text of an unselected list.
         NearMiss{"Slovensko", 154, "Stredná Európa"}, NearMiss{"Slovensko", 154, "Slov"},
         NearMiss{"Slovensko", 154, ""}));
@@ -100,7 +103,9 @@ TEST_P(CountriesGivenRow, EqualsTheTableRowInEveryColumn) {
     EXPECT_EQ(row.Region, given.Texts.Region);
 }
 
-// The rows whose texts are fixed by the program's documentation, copied here independently of the table.
+// The rows whose texts are fixed by the program's documentation, copied here independently of the
+// table, one row a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Documented, CountriesGivenRow,
     testing::Values(
@@ -126,10 +131,12 @@ INSTANTIATE_TEST_SUITE_P(
         GivenRow{182, {"San Marino", "San Marino", "61", "28 000", "San Marino", "2 794", "Južná Európa"}},
         GivenRow{183, {"Vatikán", "Vatican City", "1", "1 000", "Vatikán", "1 000", "Južná Európa"}},
         GivenRow{197, {"Rusko", "Russia", "17 075 400", "145 215 000", "Moskva", "8 368 449", "Východná Európa"}}));
+// clang-format on
 
 TEST(FindCountry, EveryRowIsFoundAtItsOwnIndex) {
     for (std::size_t i = 0; i < Countries.size(); ++i) {
-        EXPECT_EQ(FindCountry(Countries[i].Name), std::optional<std::size_t>{i}) << Countries[i].Name;
+        EXPECT_EQ(FindCountry(Countries[i].Name), std::optional<std::size_t>{i})
+            << Countries[i].Name;
     }
 }
 

@@ -23,14 +23,14 @@ TEST_P(ParseNumberAccepts, GivesTheValue) {
     EXPECT_EQ(ParseNumber(GetParam().Text), GetParam().Value);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Texts, ParseNumberAccepts,
-    testing::Values(ParseCase{"1 278 720 000", 1278720000}, ParseCase{"21", 21},
-                    ParseCase{"7 692 030", 7692030}, ParseCase{"0", 0},
-                    ParseCase{" 1 2 3 ", 123}, ParseCase{"-5", -5}, ParseCase{"+5", 5},
-                    ParseCase{"- 5", -5}, ParseCase{"007", 7},
-                    ParseCase{"2 147 483 647", 2147483647},
-                    ParseCase{"-2 147 483 648", -2147483647 - 1}));
+INSTANTIATE_TEST_SUITE_P(Texts, ParseNumberAccepts,
+                         testing::Values(ParseCase{"1 278 720 000", 1278720000},
+                                         ParseCase{"21", 21}, ParseCase{"7 692 030", 7692030},
+                                         ParseCase{"0", 0}, ParseCase{" 1 2 3 ", 123},
+                                         ParseCase{"-5", -5}, ParseCase{"+5", 5},
+                                         ParseCase{"- 5", -5}, ParseCase{"007", 7},
+                                         ParseCase{"2 147 483 647", 2147483647},
+                                         ParseCase{"-2 147 483 648", -2147483647 - 1}));
 
 struct RejectCase {
     std::string Text;
@@ -50,29 +50,27 @@ TEST_P(ParseNumberRejects, WithTheTextWithoutSpaces) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, ParseNumberRejects,
-    testing::Values(
-        RejectCase{"", "'' is not a valid integer value"},
-        RejectCase{"   ", "'' is not a valid integer value"},
-        RejectCase{"-", "'-' is not a valid integer value"},
-        RejectCase{"+", "'+' is not a valid integer value"},
-        RejectCase{"+-5", "'+-5' is not a valid integer value"},
-        RejectCase{"--5", "'--5' is not a valid integer value"},
-        RejectCase{"++5", "'++5' is not a valid integer value"},
-        RejectCase{"12a", "'12a' is not a valid integer value"},
-        RejectCase{"1 2a", "'12a' is not a valid integer value"},
-        RejectCase{"1\t000", "'1\t000' is not a valid integer value"},
-        RejectCase{"1\u00a0000", "'1\u00a0000' is not a valid integer value"},
-        RejectCase{"\u0661\u0662", "'\u0661\u0662' is not a valid integer value"},
-        RejectCase{"$1F", "'$1F' is not a valid integer value"},
-        RejectCase{"0x1F", "'0x1F' is not a valid integer value"},
-        RejectCase{"1.5", "'1.5' is not a valid integer value"},
-        RejectCase{"2 147 483 648", "'2147483648' is not a valid integer value"},
-        RejectCase{"-2 147 483 649", "'-2147483649' is not a valid integer value"},
-        RejectCase{"99999999999999999999", "'99999999999999999999' is not a valid integer value"}));
+    testing::Values(RejectCase{"", "'' is not a valid integer value"},
+                    RejectCase{"   ", "'' is not a valid integer value"},
+                    RejectCase{"-", "'-' is not a valid integer value"},
+                    RejectCase{"+", "'+' is not a valid integer value"},
+                    RejectCase{"+-5", "'+-5' is not a valid integer value"},
+                    RejectCase{"--5", "'--5' is not a valid integer value"},
+                    RejectCase{"++5", "'++5' is not a valid integer value"},
+                    RejectCase{"12a", "'12a' is not a valid integer value"},
+                    RejectCase{"1 2a", "'12a' is not a valid integer value"},
+                    RejectCase{"1\t000", "'1\t000' is not a valid integer value"},
+                    RejectCase{"1\u00a0000", "'1\u00a0000' is not a valid integer value"},
+                    RejectCase{"\u0661\u0662", "'\u0661\u0662' is not a valid integer value"},
+                    RejectCase{"$1F", "'$1F' is not a valid integer value"},
+                    RejectCase{"0x1F", "'0x1F' is not a valid integer value"},
+                    RejectCase{"1.5", "'1.5' is not a valid integer value"},
+                    RejectCase{"2 147 483 648", "'2147483648' is not a valid integer value"},
+                    RejectCase{"-2 147 483 649", "'-2147483649' is not a valid integer value"},
+                    RejectCase{"99999999999999999999",
+                               "'99999999999999999999' is not a valid integer value"}));
 
-TEST(ParseNumber, ErrorIsARuntimeError) {
-    EXPECT_THROW(ParseNumber("x"), std::runtime_error);
-}
+TEST(ParseNumber, ErrorIsARuntimeError) { EXPECT_THROW(ParseNumber("x"), std::runtime_error); }
 
 struct MagnitudeCase {
     std::string Text;

@@ -24,8 +24,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, PercentBarIs,
                                          PercentCase{24'517, 49'035, 50},
                                          PercentCase{2'710'000, 5'420'000, 50},
                                          PercentCase{1, 49'035, 0},
-                                         PercentCase{1'000, 5'420'000, 0},
-                                         PercentCase{1, 2, 50},
+                                         PercentCase{1'000, 5'420'000, 0}, PercentCase{1, 2, 50},
                                          PercentCase{1'278'720'000, 1'278'720'000, 100}));
 
 struct QuotientCase {
@@ -48,7 +47,6 @@ INSTANTIATE_TEST_SUITE_P(Cases, QuotientBarIs,
                                          QuotientCase{542'000'000, 216'800'000, 2},
                                          QuotientCase{4'903'500, 17'075'400, 0},
                                          QuotientCase{542'000'000, 1'278'720'000, 0}));
-
 
 }  // namespace
 }  // namespace globina

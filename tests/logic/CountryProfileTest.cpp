@@ -46,16 +46,16 @@ TEST_P(ComparedWithReference, GivesTheBars) {
 }
 
 // Shares of one half, and exact halves that go to the even neighbour.
-INSTANTIATE_TEST_SUITE_P(
-    Figures, ComparedWithReference,
-    testing::Values(ReferenceCase{24'517, ReferenceArea, {50, 100}},
-                    ReferenceCase{98'070, ReferenceArea, {100, 50}},
-                    ReferenceCase{2'710'000, ReferencePopulation, {50, 100}},
-                    ReferenceCase{9'807'000, ReferenceArea, {100, 0}},
-                    ReferenceCase{1'961'400, ReferenceArea, {100, 2}},
-                    ReferenceCase{216'800'000, ReferencePopulation, {100, 2}},
-                    ReferenceCase{ReferenceArea, ReferenceArea, {100, 100}},
-                    ReferenceCase{ReferenceArea - 1, ReferenceArea, {100, 100}}));
+INSTANTIATE_TEST_SUITE_P(Figures, ComparedWithReference,
+                         testing::Values(ReferenceCase{24'517, ReferenceArea, {50, 100}},
+                                         ReferenceCase{98'070, ReferenceArea, {100, 50}},
+                                         ReferenceCase{2'710'000, ReferencePopulation, {50, 100}},
+                                         ReferenceCase{9'807'000, ReferenceArea, {100, 0}},
+                                         ReferenceCase{1'961'400, ReferenceArea, {100, 2}},
+                                         ReferenceCase{216'800'000, ReferencePopulation, {100, 2}},
+                                         ReferenceCase{ReferenceArea, ReferenceArea, {100, 100}},
+                                         ReferenceCase{
+                                             ReferenceArea - 1, ReferenceArea, {100, 100}}));
 
 TEST(ProfileBars, EveryBarIsAShareAndOneOfEachPairIsFull) {
     for (const CountryRow& row : Countries) {

@@ -23,31 +23,30 @@ TEST_P(PairRule, Decides) {
     EXPECT_EQ(PairQualifies(GetParam().Kind, GetParam().A, GetParam().B), GetParam().Qualifies);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Pairs, PairRule,
-    testing::Values(
-        // Exactly at the bound, and one above it, both ways round.
-        PairCase{KindArea, 2'000'000, 1'000'000, false},
-        PairCase{KindArea, 2'000'001, 1'000'000, true},
-        PairCase{KindArea, 1'000'000, 2'000'001, true},
-        PairCase{KindPopulation, 30'000'000, 20'000'000, false},
-        PairCase{KindPopulation, 30'000'001, 20'000'000, true},
-        // Equal figures never differ enough.
-        PairCase{KindArea, 9'984'670, 9'984'670, false},
-        // Ratios exactly 10 and 0.1 fail; just inside passes.
-        PairCase{KindArea, 20'000'000, 2'000'000, false},
-        PairCase{KindArea, 2'000'000, 20'000'000, false},
-        PairCase{KindArea, 19'999'999, 2'000'000, true},
-        PairCase{KindPopulation, 100'000'000, 10'000'000, false},
-        PairCase{KindPopulation, 99'999'999, 10'000'000, true},
-        // Ten times these overflows 32 bits.
-        PairCase{KindPopulation, 1'278'720'000, 1'037'955'000, true},
-        PairCase{KindPopulation, 1'037'955'000, 279'310'000, true},
-        PairCase{KindPopulation, 2'147'483'647, 214'748'364, false},
-        PairCase{KindPopulation, 2'147'483'647, 214'748'365, true},
-        // Area's bound is lower than population's.
-        PairCase{KindArea, 9'000'000, 3'000'000, true},
-        PairCase{KindPopulation, 9'000'000, 3'000'000, false}));
+INSTANTIATE_TEST_SUITE_P(Pairs, PairRule,
+                         testing::Values(
+                             // Exactly at the bound, and one above it, both ways round.
+                             PairCase{KindArea, 2'000'000, 1'000'000, false},
+                             PairCase{KindArea, 2'000'001, 1'000'000, true},
+                             PairCase{KindArea, 1'000'000, 2'000'001, true},
+                             PairCase{KindPopulation, 30'000'000, 20'000'000, false},
+                             PairCase{KindPopulation, 30'000'001, 20'000'000, true},
+                             // Equal figures never differ enough.
+                             PairCase{KindArea, 9'984'670, 9'984'670, false},
+                             // Ratios exactly 10 and 0.1 fail; just inside passes.
+                             PairCase{KindArea, 20'000'000, 2'000'000, false},
+                             PairCase{KindArea, 2'000'000, 20'000'000, false},
+                             PairCase{KindArea, 19'999'999, 2'000'000, true},
+                             PairCase{KindPopulation, 100'000'000, 10'000'000, false},
+                             PairCase{KindPopulation, 99'999'999, 10'000'000, true},
+                             // Ten times these overflows 32 bits.
+                             PairCase{KindPopulation, 1'278'720'000, 1'037'955'000, true},
+                             PairCase{KindPopulation, 1'037'955'000, 279'310'000, true},
+                             PairCase{KindPopulation, 2'147'483'647, 214'748'364, false},
+                             PairCase{KindPopulation, 2'147'483'647, 214'748'365, true},
+                             // Area's bound is lower than population's.
+                             PairCase{KindArea, 9'000'000, 3'000'000, true},
+                             PairCase{KindPopulation, 9'000'000, 3'000'000, false}));
 
 TEST(PairRule, TheTableHoldsAPairForEachKind) {
     for (int kind : {KindArea, KindPopulation}) {
