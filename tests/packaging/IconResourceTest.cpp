@@ -16,49 +16,49 @@ namespace {
 constexpr auto kResource = ":/icons/sk.globina.Globina.svg";
 
 QByteArray ReadAll(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    return file.readAll();
 }
 
 TEST(IconResource, HoldsTheInstalledIconUnchanged) {
-  const QByteArray resource = ReadAll(kResource);
-  ASSERT_FALSE(resource.isEmpty()) << "no icon in the resources";
-  EXPECT_EQ(resource, ReadAll(QStringLiteral(GLOBINA_ICON_SOURCE)));
+    const QByteArray resource = ReadAll(kResource);
+    ASSERT_FALSE(resource.isEmpty()) << "no icon in the resources";
+    EXPECT_EQ(resource, ReadAll(QStringLiteral(GLOBINA_ICON_SOURCE)));
 }
 
 TEST(IconResource, QtCanReadSvg) {
-  // Without Qt's SVG plugins a QIcon from an .svg file is silently empty.
-  EXPECT_TRUE(QImageReader::supportedImageFormats().contains("svg"));
+    // Without Qt's SVG plugins a QIcon from an .svg file is silently empty.
+    EXPECT_TRUE(QImageReader::supportedImageFormats().contains("svg"));
 }
 
 class IconRendering : public testing::TestWithParam<int> {};
 
 // A globe on a transparent square: sea or land in the middle, nothing in the corners.
 TEST_P(IconRendering, DrawsAGlobeAtEverySize) {
-  const int size = GetParam();
-  const QIcon icon(QString::fromLatin1(kResource));
-  ASSERT_FALSE(icon.isNull());
-  const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
-  ASSERT_EQ(image.size(), QSize(size, size));
+    const int size = GetParam();
+    const QIcon icon(QString::fromLatin1(kResource));
+    ASSERT_FALSE(icon.isNull());
+    const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    ASSERT_EQ(image.size(), QSize(size, size));
 
-  for (const QPoint corner : {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1),
-                              QPoint(size - 1, size - 1)}) {
-    EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
-  }
+    for (const QPoint corner :
+         {QPoint(0, 0), QPoint(size - 1, 0), QPoint(0, size - 1), QPoint(size - 1, size - 1)}) {
+        EXPECT_EQ(qAlpha(image.pixel(corner)), 0) << "corner " << corner.x() << "," << corner.y();
+    }
 
-  const QColor middle = image.pixelColor(size / 2, size / 2);
-  EXPECT_EQ(middle.alpha(), 255);
-  EXPECT_GT(std::max(middle.blue(), middle.green()), middle.red() + 40)
-      << "middle is " << middle.name().toStdString();
+    const QColor middle = image.pixelColor(size / 2, size / 2);
+    EXPECT_EQ(middle.alpha(), 255);
+    EXPECT_GT(std::max(middle.blue(), middle.green()), middle.red() + 40)
+        << "middle is " << middle.name().toStdString();
 
-  // The ball fills most of the square.
-  int opaque = 0;
-  for (int y = 0; y < size; ++y)
-    for (int x = 0; x < size; ++x)
-      if (qAlpha(image.pixel(x, y)) > 128) ++opaque;
-  EXPECT_GT(opaque, size * size * 5 / 10);
-  EXPECT_LT(opaque, size * size * 8 / 10);
+    // The ball fills most of the square.
+    int opaque = 0;
+    for (int y = 0; y < size; ++y)
+        for (int x = 0; x < size; ++x)
+            if (qAlpha(image.pixel(x, y)) > 128) ++opaque;
+    EXPECT_GT(opaque, size * size * 5 / 10);
+    EXPECT_LT(opaque, size * size * 8 / 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Sizes, IconRendering, testing::Values(16, 32, 48, 128, 256));
@@ -66,9 +66,9 @@ INSTANTIATE_TEST_SUITE_P(Sizes, IconRendering, testing::Values(16, 32, 48, 128, 
 }  // namespace
 
 int main(int argc, char** argv) {
-  // Rendering needs a QGuiApplication; discovery at build time has no display.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
+    // Rendering needs a QGuiApplication; discovery at build time has no display.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
 }
