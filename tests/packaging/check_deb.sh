@@ -14,7 +14,7 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&
   || { cat "$tmp/cpack.log"; fail "cpack -G DEB failed"; }
 
 debs=("$tmp"/*.deb)
-[ ${#debs[@]} -eq 1 ] && [ -f "${debs[0]}" ] || fail "expected one .deb, found: ${debs[*]}"
+if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one .deb, found: ${debs[*]}"; fi
 deb=${debs[0]}
 [ "$(basename "$deb")" = "globina_1.0_$(dpkg --print-architecture).deb" ] || fail "package file is $(basename "$deb")"
 
@@ -28,7 +28,7 @@ field() { dpkg-deb -f "$deb" "$1"; }
 depends=$(field Depends)
 echo "Depends: $depends"
 # Each dependency's bare name, alternatives included.
-names=$(tr ',|' '\n\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
+names=$(tr ',|' '\n' <<<"$depends" | sed 's/(.*)//; s/^ *//; s/ *$//' | sort -u)
 # Qt's plugins are loaded at run time: whichever packages hold the X11 platform
 # plugin and the SVG image and icon plugins on this system must be named too.
 owner() {
