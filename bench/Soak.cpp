@@ -1,0 +1,293 @@
+// A long run of the real window: answers by mouse clicks on the two buttons,
+// the question-type setting changed on the settings page every few answers, and
+// every result checked against the table by a computation of its own here.
+//
+//   globina_soak [answers]      (100 000 by default; offscreen unless QT_QPA_PLATFORM says)
+//
+// Prints the answers made, the failures and the resident memory at the start
+// and the end; exits non-zero on any failure.
+
+#include <cfenv>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QColor>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPalette>
+#include <QPushButton>
+#include <QString>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include "Countries.h"
+#include "Gauge.h"
+#include "NumberText.h"
+#include "Titles.h"
+#include "Unit1.h"
+
+namespace {
+
+using globina::Tf;
+
+constexpr long DefaultAnswers = 100'000;
+// The setting changes after this many answers, so that it changes while a question
+// of the old setting is on display and every setting meets both buttons.
+constexpr long AnswersPerSetting = 3;
+constexpr int MaxReportedFailures = 20;
+constexpr long ProgressEvery = 20'000;
+
+// VmRSS or VmHWM of this process in KiB, from /proc/self/status; -1 where there is none.
+long StatusKiB(std::string_view field) {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.starts_with(field) && line.size() > field.size() && line[field.size()] == ':')
+            return std::strtol(line.c_str() + field.size() + 1, nullptr, 10);
+    }
+    return -1;
+}
+
+QString Text(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// The buttons show "&" doubled, as a mnemonic marker would be otherwise.
+std::string ButtonName(const QPushButton* button) {
+    return button->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
+}
+
+enum class Kind { None, Area, Population };
+
+Kind KindOf(const QString& question) {
+    if (question == QStringLiteral("Ktorý z daných štátov má väčšiu rozlohu?")) return Kind::Area;
+    if (question == QStringLiteral("Ktorý z daných štátov má viac obyvateľov?"))
+        return Kind::Population;
+    return Kind::None;
+}
+
+std::string_view Column(const globina::CountryRow& row, Kind kind) {
+    return kind == Kind::Area ? row.Area : row.Population;
+}
+
+// A table figure read digit by digit, without the library's conversion.
+std::int64_t Figure(std::string_view text) {
+    std::int64_t value = 0;
+    for (const char c : text) {
+        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+// The smaller figure's bar: small / large x 100 with a 64-bit significand, to the
+// nearest integer with halves to even (the default rounding mode of nearbyintl).
+int SmallerBar(std::int64_t small, std::int64_t large) {
+    const long double quotient = static_cast<long double>(small) / static_cast<long double>(large);
+    return static_cast<int>(std::nearbyintl(quotient * 100.0L));
+}
+
+// What a question may pair: the figures differ by more than a million km2 or ten
+// million people, and neither is ten times the other.
+bool PairAllowed(Kind kind, std::int64_t a, std::int64_t b) {
+    const std::int64_t bound = kind == Kind::Area ? 1'000'000 : 10'000'000;
+    return std::llabs(a - b) > bound && a * 10 > b && b * 10 > a;
+}
+
+// The question on display, as the window shows it.
+struct Shown {
+    QString Question;
+    Kind QuestionKind = Kind::None;
+    std::string Name1;
+    std::string Name2;
+};
+
+class Soak {
+public:
+    explicit Soak(Tf& f) : f_(f) {}
+
+    void Run(long answers) {
+        for (long answer = 0; answer < answers; ++answer) {
+            if (answer % AnswersPerSetting == 0)
+                ChooseSetting(answer, static_cast<int>((answer / AnswersPerSetting) % 3));
+            const int choice = static_cast<int>(answer % 2) + 1;
+            const Shown before = OnDisplay();
+            CheckQuestion(answer, before, postedUnder_);
+            postedUnder_ = f_.RadioGroup1ItemIndex();
+            QTest::mouseClick(choice == 1 ? f_.Button1 : f_.Button2, Qt::LeftButton);
+            QApplication::processEvents();
+            CheckResult(answer, before, choice);
+            ++answers_;
+            if (answers_ % ProgressEvery == 0 && answers_ < answers) {
+                std::printf("  %ld answers, %ld failures, resident memory %ld KiB\n", answers_,
+                            failures_, StatusKiB("VmRSS"));
+                std::fflush(stdout);
+            }
+        }
+        CheckQuestion(answers, OnDisplay(), postedUnder_);
+    }
+
+    long Answers() const { return answers_; }
+    long Failures() const { return failures_; }
+
+private:
+    Shown OnDisplay() const {
+        return {f_.Label2->text(), KindOf(f_.Label2->text()), ButtonName(f_.Button1),
+                ButtonName(f_.Button2)};
+    }
+
+    void Fail(long answer, const QString& what) {
+        if (++failures_ <= MaxReportedFailures)
+            std::fprintf(stderr, "answer %ld: %s\n", answer + 1, qPrintable(what));
+    }
+
+    // On the settings page, the setting's radio item clicked; then back to the quiz.
+    void ChooseSetting(long answer, int setting) {
+        QTabBar* tabs = f_.PageControl1->tabBar();
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+        QAbstractButton* item = f_.RadioGroup1Items->button(setting);
+        QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
+        QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
+        QApplication::processEvents();
+        if (f_.RadioGroup1ItemIndex() != setting || f_.PageControl1->currentIndex() != 0)
+            Fail(answer, QStringLiteral("setting %1 not chosen by its radio item").arg(setting));
+    }
+
+    // A question of the kind its setting asks for, about two states of the table
+    // that the pairing rule allows.
+    void CheckQuestion(long answer, const Shown& shown, int setting) {
+        if (shown.QuestionKind == Kind::None) {
+            Fail(answer, QStringLiteral("no question: \"%1\"").arg(shown.Question));
+            return;
+        }
+        if ((setting == 0 && shown.QuestionKind != Kind::Area) ||
+            (setting == 1 && shown.QuestionKind != Kind::Population))
+            Fail(answer, QStringLiteral("question \"%1\" under setting %2")
+                             .arg(shown.Question)
+                             .arg(setting));
+        const std::optional<std::size_t> first = globina::FindCountry(shown.Name1);
+        const std::optional<std::size_t> second = globina::FindCountry(shown.Name2);
+        if (!first || !second) {
+            Fail(answer, QStringLiteral("a button names no state: \"%1\", \"%2\"")
+                             .arg(Text(shown.Name1), Text(shown.Name2)));
+            return;
+        }
+        const std::int64_t a = Figure(Column(globina::Countries[*first], shown.QuestionKind));
+        const std::int64_t b = Figure(Column(globina::Countries[*second], shown.QuestionKind));
+        if (!PairAllowed(shown.QuestionKind, a, b))
+            Fail(answer, QStringLiteral("pair not allowed: %1 (%2), %3 (%4)")
+                             .arg(Text(shown.Name1))
+                             .arg(a)
+                             .arg(Text(shown.Name2))
+                             .arg(b));
+    }
+
+    void Expect(long answer, const char* what, const QString& actual, const QString& expected) {
+        if (actual != expected)
+            Fail(answer, QStringLiteral("%1 \"%2\", expected \"%3\"")
+                             .arg(QLatin1String(what), actual, expected));
+    }
+
+    void Expect(long answer, const char* what, int actual, int expected) {
+        if (actual != expected)
+            Fail(answer, QStringLiteral("%1 %2, expected %3")
+                             .arg(QLatin1String(what))
+                             .arg(actual)
+                             .arg(expected));
+    }
+
+    // The result of answering `choice` to the question shown before the click.
+    void CheckResult(long answer, const Shown& before, int choice) {
+        const std::optional<std::size_t> first = globina::FindCountry(before.Name1);
+        const std::optional<std::size_t> second = globina::FindCountry(before.Name2);
+        if (before.QuestionKind == Kind::None || !first || !second)
+            return;  // already reported as no question
+        const std::string_view text1 = Column(globina::Countries[*first], before.QuestionKind);
+        const std::string_view text2 = Column(globina::Countries[*second], before.QuestionKind);
+        const std::int64_t a = Figure(text1);
+        const std::int64_t b = Figure(text2);
+        const int larger = a > b ? 1 : 2;
+        const bool right = choice == larger;
+
+        Expect(answer, "verdict", f_.Label3->text(),
+               right ? QStringLiteral("Predchádzajúca otázka: SPRÁVNE")
+                     : QStringLiteral("Predchádzajúca otázka: NESPRÁVNE"));
+        const QColor verdictColour = f_.Label3->palette().color(QPalette::Window);
+        if (verdictColour != (right ? QColor(0, 128, 0) : QColor(255, 0, 0)))
+            Fail(answer, QStringLiteral("verdict colour %1").arg(verdictColour.name()));
+        Expect(answer, "heading", f_.Label16->text(),
+               before.QuestionKind == Kind::Area ? QStringLiteral("ROZLOHA")
+                                                 : QStringLiteral("POČET OBYVATEĽOV"));
+        Expect(answer, "first line", f_.Label14->text(),
+               Text(before.Name1) + QStringLiteral(" (") + Text(globina::FormatMagnitude(text1)) +
+                   QLatin1Char(')'));
+        Expect(answer, "second line", f_.Label15->text(),
+               Text(before.Name2) + QStringLiteral(" (") + Text(globina::FormatMagnitude(text2)) +
+                   QLatin1Char(')'));
+        Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : SmallerBar(a, b));
+        Expect(answer, "second bar", f_.Gauge6->Progress(), a > b ? SmallerBar(b, a) : 100);
+        const QWidget* const results[] = {f_.Label3,  f_.Label16, f_.Label14,
+                                          f_.Label15, f_.Gauge5,  f_.Gauge6};
+        for (const QWidget* result : results) {
+            if (!result->isVisible())
+                Fail(answer, QStringLiteral("%1 hidden").arg(result->objectName()));
+        }
+    }
+
+    Tf& f_;
+    int postedUnder_ = 2;  // the first question is posed under "Náhodný výber"
+    long answers_ = 0;
+    long failures_ = 0;
+};
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+    std::fesetround(FE_TONEAREST);
+
+    long answers = DefaultAnswers;
+    if (argc > 1) {
+        char* end = nullptr;
+        answers = std::strtol(argv[1], &end, 10);
+        if (end == argv[1] || *end != '\0' || answers < 0) {
+            std::fprintf(stderr, "usage: %s [answers]\n", argv[0]);
+            return 2;
+        }
+    }
+
+    Tf f;
+    f.show();
+    if (!QTest::qWaitForWindowExposed(&f)) {
+        std::fprintf(stderr, "the window was never exposed\n");
+        return 1;
+    }
+    const long startKiB = StatusKiB("VmRSS");
+    std::printf("resident memory at the start: %ld KiB\n", startKiB);
+    std::fflush(stdout);
+
+    QElapsedTimer clock;
+    clock.start();
+    Soak soak(f);
+    soak.Run(answers);
+    const double seconds = static_cast<double>(clock.elapsed()) / 1000.0;
+
+    std::printf("answers made: %ld\n", soak.Answers());
+    std::printf("failures: %ld\n", soak.Failures());
+    const long endKiB = StatusKiB("VmRSS");
+    std::printf("resident memory at the end: %ld KiB (%+ld KiB; peak %ld KiB)\n", endKiB,
+                endKiB - startKiB, StatusKiB("VmHWM"));
+    std::printf("seconds: %.1f\n", seconds);
+    return soak.Failures() == 0 && soak.Answers() == answers ? 0 : 1;
+}
