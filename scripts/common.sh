@@ -79,7 +79,8 @@ build_project() {
 
 # Every test of the main build.
 test_project() {
-  ctest --test-dir "$BUILD_DIR" --output-on-failure -j"$JOBS" || die "tests failed"
+  ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j"$JOBS" \
+    || die "tests failed"
 }
 
 # Times a named stage of a script: "== NAME" before it, its seconds after.
@@ -103,7 +104,7 @@ test_sanitized() {
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   LSAN_OPTIONS="$lsan" \
-    ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure -j"$JOBS" \
+    ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --no-tests=error -j"$JOBS" \
     || die "tests failed under the sanitizers (reports above)"
 }
 
@@ -130,12 +131,13 @@ run_fuzzers() {
     local target=${entry%%:*} corpus=${entry#*:}
     local scratch="$FUZZ_BUILD_DIR/corpus/$corpus" log="$FUZZ_BUILD_DIR/$target.log"
     local artifacts="$FUZZ_BUILD_DIR/artifacts/"
+    [ -x "$FUZZ_BUILD_DIR/fuzz/$target" ] || die "$target is not built in $FUZZ_BUILD_DIR"
     rm -rf "$scratch" && mkdir -p "$scratch" "$artifacts"
     if ! "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=64 -print_final_stats=1 \
         -artifact_prefix="$artifacts$target-" "$scratch" "$ROOT/fuzz/corpus/$corpus" >"$log" 2>&1; then
       tail -n 40 "$log" >&2
       local kind=crash
-      grep -q '^MISMATCH' "$log" && kind=mismatch
+      if grep '^MISMATCH' "$log" >&2; then kind=mismatch; fi
       die "$target found a $kind (full log $log; the input is saved under $artifacts)"
     fi
     local tried
