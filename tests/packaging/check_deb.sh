@@ -37,7 +37,7 @@ owner() {
 }
 plugins=$(owner platforms/libqxcb.so; owner imageformats/libqsvg.so; owner iconengines/libqsvgicon.so)
 for needed in libqt6widgets6 libqt6gui6 libqt6core6 libc6 libstdc++6 $plugins \
-              fonts-liberation2 fonts-dejavu-core; do
+              fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra; do
   grep -qx "$needed" <<<"$names" || fail "Depends lacks $needed"
 done
 # Each package once: the explicit list must not repeat what dpkg-shlibdeps found.
