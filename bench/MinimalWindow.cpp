@@ -1,0 +1,18 @@
+// The floor for globina's start-up: the least a Qt 6 Widgets program can show,
+// a window of the same client size with one line of text in the toolkit's defaults.
+
+#include <QApplication>
+#include <QLabel>
+#include <QWidget>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    QWidget window;
+    window.setWindowTitle(QStringLiteral("Minimal window"));
+    window.setFixedSize(392, 266);
+    QLabel line(QStringLiteral("Globina 1.0 – štáty sveta a ich údaje okolo roku 2002"), &window);
+    line.move(8, 8);
+    line.adjustSize();
+    window.show();
+    return QApplication::exec();
+}
