@@ -1,8 +1,30 @@
 #include "Fonts.h"
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 
 namespace globina {
+
+namespace {
+
+// The first candidate that is installed, or none. Qt given the whole list would pick
+// the same face, but it asks fontconfig for the fallbacks of each missing family and
+// of the one it finds: a few milliseconds of every start.
+QString FirstInstalled(const QStringList& candidates)
+{
+    const QStringList installed = QFontDatabase::families();
+    for (const QString& candidate : candidates) {
+        for (const QString& family : installed) {
+            // Families that come from several foundries are listed as "Name [Foundry]".
+            if (family.compare(candidate, Qt::CaseInsensitive) == 0 ||
+                (family.startsWith(candidate + QLatin1String(" ["), Qt::CaseInsensitive)))
+                return candidate;
+        }
+    }
+    return {};
+}
+
+}  // namespace
 
 QStringList FaceCandidates(DesignFace face)
 {
@@ -27,7 +49,12 @@ QStringList FaceCandidates(DesignFace face)
 QFont DesignFont(DesignFace face, int pixelHeight, bool bold)
 {
     QFont font;
-    font.setFamilies(FaceCandidates(face));
+    const QStringList candidates = FaceCandidates(face);
+    const QString installed = FirstInstalled(candidates);
+    if (installed.isEmpty())
+        font.setFamilies(candidates);  // none of them: Qt finds the nearest
+    else
+        font.setFamily(installed);
     font.setStyleHint(QFont::SansSerif);
     font.setPixelSize(pixelHeight);
     font.setWeight(bold ? QFont::Bold : QFont::Normal);
