@@ -1,6 +1,6 @@
 #include "Unit1.h"
 
-#include <algorithm>
+#include <cstdint>
 #include <initializer_list>
 #include <optional>
 #include <string_view>
@@ -8,11 +8,9 @@
 
 #include <QApplication>
 #include <QButtonGroup>
-#include <QCollator>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
@@ -30,6 +28,7 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "PaletteStyle.h"
+#include "StateListOrder.h"
 #include "Titles.h"
 
 namespace globina {
@@ -279,14 +278,12 @@ void Tf::FormCreate()
 
 void Tf::FillStateList()
 {
+    // Slovak alphabetical order whatever the user's locale ("Čad" after "Cyprus",
+    // "Chile" after "Honduras"), as the collator put the rows when the program was built.
     QStringList names;
-    names.reserve(static_cast<qsizetype>(Countries.size()));
-    for (const CountryRow& row : Countries)
-        names << Text(row.Name);
-    // Slovak alphabetical order whatever the user's locale: "Čad" after "Cyprus",
-    // "Chile" after "Honduras".
-    const QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
-    std::stable_sort(names.begin(), names.end(), collator);
+    names.reserve(static_cast<qsizetype>(StateListOrder.size()));
+    for (const std::uint16_t row : StateListOrder)
+        names << Text(Countries[row].Name);
 
     // Filling is no choice of the user's: Qt would select the first item on the way.
     const QSignalBlocker quiet(ComboBox1);
