@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include <QAccessible>
 #include <QPainter>
+
+#include "Accessibility.h"
 
 namespace globina {
 
@@ -10,6 +13,7 @@ TGauge::TGauge(QWidget* parent) : QWidget(parent)
 {
     // Every pixel is painted below, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    InstallAccessibleInterfaces();
 }
 
 void TGauge::SetProgress(int value)
@@ -19,6 +23,11 @@ void TGauge::SetProgress(int value)
         return;
     progress_ = value;
     update();
+    // Screen readers announce the new value of a bar they are reading.
+    if (QAccessible::isActive()) {
+        QAccessibleValueChangeEvent event(this, progress_);
+        QAccessible::updateAccessibility(&event);
+    }
 }
 
 void TGauge::SetForeColor(const QColor& colour)

@@ -21,6 +21,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "Accessibility.h"
 #include "Colours.h"
 #include "CountryProfile.h"
 #include "Countries.h"
@@ -55,10 +56,9 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 // centres the text at the box's top.
 enum class Sizing { ToText, FixedCentred };
 
-QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing,
-                 int width = 0, int height = 0)
+QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 0,
+                   int height = 0)
 {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     if (sizing == Sizing::ToText) {
@@ -70,6 +70,13 @@ QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing si
         label->setGeometry(left, top, width, height);
     }
     return label;
+}
+
+QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing,
+                 int width = 0, int height = 0)
+{
+    return SetUpLabel(new QLabel(QString::fromUtf8(text), parent), left, top, sizing, width,
+                      height);
 }
 
 void SetSizedText(QLabel* label, const QString& text)
@@ -102,6 +109,7 @@ Tf::Tf(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
+    InstallAccessibleInterfaces();  // before anything asks Qt about this window
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
@@ -149,6 +157,8 @@ Tf::Tf(QWidget* parent)
     };
     for (const auto& [control, name] : designNames)
         control->setObjectName(QLatin1String(name));
+
+    NameForAssistiveTechnology();
 
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
@@ -236,7 +246,7 @@ void Tf::BuildInformationPage()
 
     Label5 = NewLabel(page, 24, 56, "Anglický názov:", Sizing::ToText);
     Label12 = NewLabel(page, 24, 80, "Rozloha v km  :", Sizing::ToText);
-    Label13 = NewLabel(page, 90, 78, "2", Sizing::ToText);
+    Label13 = SetUpLabel(new TDecorationLabel(QStringLiteral("2"), page), 90, 78, Sizing::ToText);
     Label13->setFont(DesignFont(DesignFace::Arial, 8));
     // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
     // after "km" whatever face stands in for the design's.
@@ -259,6 +269,21 @@ void Tf::BuildInformationPage()
     for (QWidget* detail : std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10, Label7,
                             Gauge3, Gauge4, Label11, Label8, Label9})
         detail->hide();
+}
+
+void Tf::NameForAssistiveTechnology()
+{
+    // Qt names labels, buttons, tabs and radio items after their texts. These
+    // controls have no text, or one that reads wrongly without the raised "2".
+    for (int page = 0; page < PageControl1->count(); ++page)
+        PageControl1->widget(page)->setAccessibleName(PageControl1->tabText(page));
+    Label4->setBuddy(ComboBox1);
+    ComboBox1->setAccessibleName(QStringLiteral("Štát"));
+    Label12->setAccessibleName(QStringLiteral("Rozloha v km²:"));
+    Gauge1->setAccessibleName(QStringLiteral("Rozloha"));
+    Gauge2->setAccessibleName(QStringLiteral("Rozloha SR"));
+    Gauge3->setAccessibleName(QStringLiteral("Počet obyvateľov"));
+    Gauge4->setAccessibleName(QStringLiteral("Počet obyvateľov SR"));
 }
 
 int Tf::RadioGroup1ItemIndex() const
@@ -330,6 +355,9 @@ void Tf::Button2Click()
 
 void Tf::Answer(int choice)
 {
+    // The bars of the result panel are named after the states of the question answered.
+    const QString answered1 = Text(FQuiz.Name1);
+    const QString answered2 = Text(FQuiz.Name2);
     // The setting is read only here, when a question is posed.
     const std::optional<ResultPanel> panel =
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, FEngine);
@@ -339,6 +367,8 @@ void Tf::Answer(int choice)
         Label16->setText(Text(panel->Heading));
         SetSizedText(Label14, Text(panel->Line1));
         SetSizedText(Label15, Text(panel->Line2));
+        Gauge5->setAccessibleName(answered1);
+        Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);
         Gauge6->SetProgress(panel->Bar2);
         for (QWidget* result : std::initializer_list<QWidget*>{Label3, Label14, Label15, Label16,

@@ -76,6 +76,7 @@ private:
     void BuildQuizPage();
     void BuildSettingsPage();
     void BuildInformationPage();
+    void NameForAssistiveTechnology();
     void FillStateList();
     void Answer(int choice);
 
