@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <iterator>
 #include <optional>
 #include <string_view>
 #include <utility>
@@ -10,10 +11,13 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
+#include <QKeySequence>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QSignalBlocker>
 #include <QStringList>
 #include <QStyle>
@@ -96,6 +100,50 @@ TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb
     return gauge;
 }
 
+// Return and Enter answer with a focused answer button, as Space does. Qt's push
+// buttons take them only as "auto default" buttons, and those are drawn tinted while
+// they have the focus. A held key answers once: the question under it changes.
+class EnterClicks : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
+            (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+            return false;
+        if (!key->isAutoRepeat())
+            static_cast<QAbstractButton*>(watched)->click();
+        return true;
+    }
+};
+
+// In the one column of radio items Left and Right go up and down, as every arrow
+// does in a radio group on the desktop the form was designed for; Qt moves only
+// towards an item that lies in the arrow's direction, and none lies beside.
+class ColumnArrows : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::KeyPress)
+            return false;
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
+            return false;
+        QKeyEvent vertical(QEvent::KeyPress, key->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
+                           key->modifiers(), key->text(), key->isAutoRepeat());
+        QApplication::sendEvent(watched, &vertical);
+        return true;
+    }
+};
+
 // A button shows "&" as a mnemonic marker; names are shown as they are.
 QString ButtonCaption(const std::string& name)
 {
@@ -159,6 +207,7 @@ Tf::Tf(QWidget* parent)
         control->setObjectName(QLatin1String(name));
 
     NameForAssistiveTechnology();
+    SetUpKeyboard();
 
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
@@ -284,6 +333,40 @@ void Tf::NameForAssistiveTechnology()
     Gauge2->setAccessibleName(QStringLiteral("Rozloha SR"));
     Gauge3->setAccessibleName(QStringLiteral("Počet obyvateľov"));
     Gauge4->setAccessibleName(QStringLiteral("Počet obyvateľov SR"));
+}
+
+void Tf::SetUpKeyboard()
+{
+    // The design's tab order: the tabs, then the controls of the page in front.
+    QWidget* order[] = {PageControl1->tabBar(),        Button1,
+                        Button2,                       RadioGroup1Items->button(0),
+                        RadioGroup1Items->button(1),   RadioGroup1Items->button(2),
+                        ComboBox1};
+    for (std::size_t index = 1; index < std::size(order); ++index)
+        QWidget::setTabOrder(order[index - 1], order[index]);
+
+    // The radio group is one stop, entered at its selected item. Qt keeps it so once
+    // an item has had the focus; until then every item would be a stop of its own.
+    for (QAbstractButton* item : RadioGroup1Items->buttons()) {
+        if (!item->isChecked())
+            item->setFocusPolicy(Qt::FocusPolicy(item->focusPolicy() & ~Qt::TabFocus));
+        item->installEventFilter(new ColumnArrows(item));
+    }
+
+    for (QPushButton* button : {Button1, Button2})
+        button->installEventFilter(new EnterClicks(button));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control. The page control
+    // does it only for keys that reach it, and the state list takes Ctrl+Tab for a
+    // typed letter.
+    const auto turnPage = [this](int step) {
+        const int count = PageControl1->count();
+        PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
+    };
+    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
+    connect(next, &QShortcut::activated, this, [turnPage] { turnPage(1); });
+    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
+    connect(previous, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
 }
 
 int Tf::RadioGroup1ItemIndex() const

@@ -77,6 +77,7 @@ private:
     void BuildSettingsPage();
     void BuildInformationPage();
     void NameForAssistiveTechnology();
+    void SetUpKeyboard();
     void FillStateList();
     void Answer(int choice);
 
