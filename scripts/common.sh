@@ -21,6 +21,8 @@ BUILD_PACKAGES=(
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # SVG plugins for the icon; validators and .deb tools for the packaging tests
   libqt6svg6 desktop-file-utils appstream dpkg-dev
+  # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client
+  xvfb dbus at-spi2-core python3-pyatspi
 )
 
 # What scripts/test and scripts/lint need beyond that: clang with libFuzzer's runtime,
