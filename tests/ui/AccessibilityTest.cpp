@@ -55,10 +55,9 @@ void CatchNotices(QAccessibleEvent* event)
 
 class NoticeCatcher {
 public:
-    NoticeCatcher()
+    NoticeCatcher() : previousHandler_(QAccessible::installUpdateHandler(CatchNotices))
     {
         noticesSeen = &notices;
-        previousHandler_ = QAccessible::installUpdateHandler(CatchNotices);
     }
     ~NoticeCatcher()
     {
@@ -68,7 +67,7 @@ public:
     NoticeCatcher(const NoticeCatcher&) = delete;
     NoticeCatcher& operator=(const NoticeCatcher&) = delete;
 
-    std::vector<int> ValuesOf(QObject* object) const
+    std::vector<int> ValuesOf(const QObject* object) const
     {
         std::vector<int> values;
         for (const ValueNotice& notice : notices)

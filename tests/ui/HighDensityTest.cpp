@@ -146,7 +146,7 @@ void HighDensityTest::controlsAtTheirDesignPlaces()
 
     Tf f;
     ShowAllPages(f);
-    QWidget* control = f.findChild<QWidget*>(name);
+    auto* control = f.findChild<QWidget*>(name);
     QVERIFY(control);
     if (geometry.width() == 0) {
         QCOMPARE(control->pos(), geometry.topLeft());

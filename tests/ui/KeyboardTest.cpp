@@ -52,7 +52,7 @@ QWidget* Control(Tf& f, const QString& name)
 }
 
 // Ctrl+Tab from the tabs to the page, then Tab until the control has the focus.
-void TabTo(Tf& f, int page, QWidget* control)
+void TabTo(Tf& f, int page, const QWidget* control)
 {
     while (f.PageControl1->currentIndex() != page)
         Key(Qt::Key_Tab, Qt::ControlModifier);
