@@ -6,8 +6,7 @@
 #include "Titles.h"
 #include "Unit1.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     // No application display name: Qt would append it to every window title,
     // and the title bar must read "Globina 1.0" alone.

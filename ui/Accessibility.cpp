@@ -15,25 +15,21 @@ class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterfa
 public:
     explicit GaugeAccessible(TGauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
+    void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.readOnly = true;
         return state;
     }
 
-    QString text(QAccessible::Text kind) const override
-    {
+    QString text(QAccessible::Text kind) const override {
         // The value as text, for bridges that read a progress bar's value that way.
-        if (kind == QAccessible::Value)
-            return QStringLiteral("%1 %").arg(Gauge()->Progress());
+        if (kind == QAccessible::Value) return QStringLiteral("%1 %").arg(Gauge()->Progress());
         return QAccessibleWidget::text(kind);
     }
 
@@ -50,12 +46,9 @@ private:
 class DecorationAccessible : public QAccessibleWidget {
 public:
     explicit DecorationAccessible(TDecorationLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText)
-    {
-    }
+        : QAccessibleWidget(label, QAccessible::StaticText) {}
 
-    QAccessible::State state() const override
-    {
+    QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
         state.invisible = true;
         return state;
@@ -64,8 +57,7 @@ public:
 
 // Qt asks with the most derived class's name first, so these classes get their
 // interfaces before Qt's own for QWidget or QLabel is considered.
-QAccessibleInterface* Factory(const QString& className, QObject* object)
-{
+QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TGauge::staticMetaObject.className()))
         return new GaugeAccessible(static_cast<TGauge*>(object));
     if (className == QLatin1String(TDecorationLabel::staticMetaObject.className()))
@@ -78,13 +70,11 @@ QAccessibleInterface* Factory(const QString& className, QObject* object)
 
 }  // namespace
 
-TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent)
-{
+TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
     InstallAccessibleInterfaces();
 }
 
-void InstallAccessibleInterfaces()
-{
+void InstallAccessibleInterfaces() {
     [[maybe_unused]] static const bool installed = [] {
         QAccessible::installFactory(Factory);
         return true;

@@ -23,9 +23,6 @@ inline constexpr QRgb clSkyBlue = qRgb(166, 202, 240);
 
 namespace globina {
 
-inline QColor ToQColor(Colour colour)
-{
-    return QColor(colour.Red, colour.Green, colour.Blue);
-}
+inline QColor ToQColor(Colour colour) { return {colour.Red, colour.Green, colour.Blue}; }
 
 }  // namespace globina

@@ -6,15 +6,12 @@
 
 namespace globina {
 
-QString ErrorBoxText(const QString& message)
-{
-    if (!message.isEmpty() && message.back() > QLatin1Char('.'))
-        return message + QLatin1Char('.');
+QString ErrorBoxText(const QString& message) {
+    if (!message.isEmpty() && message.back() > QLatin1Char('.')) return message + QLatin1Char('.');
     return message;
 }
 
-void ShowErrorBox(QWidget* owner, const QString& message)
-{
+void ShowErrorBox(QWidget* owner, const QString& message) {
     QMessageBox::critical(owner, QString::fromUtf8(ApplicationTitle), ErrorBoxText(message),
                           QMessageBox::Ok);
 }

@@ -22,8 +22,7 @@ void ShowErrorBox(QWidget* owner, const QString& message);
 // Runs the action; the conversion error of ParseNumber (or any other standard
 // exception) ends it where it stands and is reported in the error box.
 template <typename Action>
-void RunGuarded(QWidget* owner, Action&& action)
-{
+void RunGuarded(QWidget* owner, Action&& action) {
     try {
         std::forward<Action>(action)();
     } catch (const std::exception& error) {

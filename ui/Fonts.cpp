@@ -10,8 +10,7 @@ namespace {
 // The first candidate that is installed, or none. Qt given the whole list would pick
 // the same face, but it asks fontconfig for the fallbacks of each missing family and
 // of the one it finds: a few milliseconds of every start.
-QString FirstInstalled(const QStringList& candidates)
-{
+QString FirstInstalled(const QStringList& candidates) {
     const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates) {
         for (const QString& family : installed) {
@@ -26,28 +25,26 @@ QString FirstInstalled(const QStringList& candidates)
 
 }  // namespace
 
-QStringList FaceCandidates(DesignFace face)
-{
+QStringList FaceCandidates(DesignFace face) {
     // Liberation Sans has Arial's widths, which the bitmap MS Sans Serif is close to;
     // DejaVu Sans comes from the same school as Verdana, and its condensed cut is
     // about as wide as Tahoma. Plain DejaVu Sans would push the question past its
     // 337-pixel box, so Liberation Sans stands in when the condensed cut is missing.
     switch (face) {
-    case DesignFace::MsSansSerif:
-        return {"MS Sans Serif", "Microsoft Sans Serif", "Liberation Sans", "Arimo", "Arial",
-                "DejaVu Sans Condensed", "DejaVu Sans"};
-    case DesignFace::Tahoma:
-        return {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "Arimo", "Arial"};
-    case DesignFace::Verdana:
-        return {"Verdana", "DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans", "Arial"};
-    case DesignFace::Arial:
-        return {"Arial", "Liberation Sans", "Arimo", "Helvetica", "DejaVu Sans"};
+        case DesignFace::MsSansSerif:
+            return {"MS Sans Serif", "Microsoft Sans Serif",  "Liberation Sans", "Arimo",
+                    "Arial",         "DejaVu Sans Condensed", "DejaVu Sans"};
+        case DesignFace::Tahoma:
+            return {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "Arimo", "Arial"};
+        case DesignFace::Verdana:
+            return {"Verdana", "DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans", "Arial"};
+        case DesignFace::Arial:
+            return {"Arial", "Liberation Sans", "Arimo", "Helvetica", "DejaVu Sans"};
     }
     return {};
 }
 
-QFont DesignFont(DesignFace face, int pixelHeight, bool bold)
-{
+QFont DesignFont(DesignFace face, int pixelHeight, bool bold) {
     QFont font;
     const QStringList candidates = FaceCandidates(face);
     const QString installed = FirstInstalled(candidates);
@@ -61,14 +58,10 @@ QFont DesignFont(DesignFace face, int pixelHeight, bool bold)
     return font;
 }
 
-QFont WindowFont()
-{
-    return DesignFont(DesignFace::MsSansSerif, 11);
-}
+QFont WindowFont() { return DesignFont(DesignFace::MsSansSerif, 11); }
 
 QPoint SuperscriptPosition(const QPoint& basePosition, const QFont& baseFont,
-                           const QString& textBefore, const QFont& smallFont)
-{
+                           const QString& textBefore, const QFont& smallFont) {
     const QFontMetrics base(baseFont);
     const QFontMetrics small(smallFont);
     const int baseLine = basePosition.y() + base.ascent();

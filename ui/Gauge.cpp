@@ -9,18 +9,15 @@
 
 namespace globina {
 
-TGauge::TGauge(QWidget* parent) : QWidget(parent)
-{
+TGauge::TGauge(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted below, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
     InstallAccessibleInterfaces();
 }
 
-void TGauge::SetProgress(int value)
-{
+void TGauge::SetProgress(int value) {
     value = std::clamp(value, 0, 100);
-    if (value == progress_)
-        return;
+    if (value == progress_) return;
     progress_ = value;
     update();
     // Screen readers announce the new value of a bar they are reading.
@@ -30,34 +27,28 @@ void TGauge::SetProgress(int value)
     }
 }
 
-void TGauge::SetForeColor(const QColor& colour)
-{
+void TGauge::SetForeColor(const QColor& colour) {
     foreColor_ = colour;
     update();
 }
 
-void TGauge::SetBackColor(const QColor& colour)
-{
+void TGauge::SetBackColor(const QColor& colour) {
     backColor_ = colour;
     update();
 }
 
-int TGauge::FilledColumns(int width, int progress) noexcept
-{
-    if (width < 2)
-        return 0;
+int TGauge::FilledColumns(int width, int progress) noexcept {
+    if (width < 2) return 0;
     progress = std::clamp(progress, 0, 100);
     return std::max(0, (width - 1) * progress / 100 - 1);
 }
 
-void TGauge::paintEvent(QPaintEvent*)
-{
+void TGauge::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect box = rect();
     painter.fillRect(box, Qt::black);
     const QRect inside = box.adjusted(1, 1, -1, -1);
-    if (inside.isEmpty())
-        return;
+    if (inside.isEmpty()) return;
     painter.fillRect(inside, backColor_);
     const int filled = FilledColumns(box.width(), progress_);
     painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), foreColor_);

@@ -1,22 +1,21 @@
 #include "PaletteStyle.h"
 
+#include <qdrawutil.h>
 #include <QApplication>
 #include <QPainter>
 #include <QPointer>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <QWidget>
-#include <qdrawutil.h>
 
 namespace globina {
 
 PaletteStyle::PaletteStyle() : QProxyStyle(QStyleFactory::create(QStringLiteral("Fusion"))) {}
 
 void PaletteStyle::drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
-                                      QPainter* painter, const QWidget* widget) const
-{
+                                      QPainter* painter, const QWidget* widget) const {
     const auto* box = qstyleoption_cast<const QStyleOptionGroupBox*>(option);
-    if (control != CC_GroupBox || !box || (box->subControls & SC_GroupBoxCheckBox)) {
+    if (control != CC_GroupBox || box == nullptr || (box->subControls & SC_GroupBoxCheckBox) != 0) {
         QProxyStyle::drawComplexControl(control, option, painter, widget);
         return;
     }
@@ -34,28 +33,23 @@ void PaletteStyle::drawComplexControl(ComplexControl control, const QStyleOption
 }
 
 int PaletteStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
-                            QStyleHintReturn* returnData) const
-{
-    if (hint == SH_ComboBox_Popup)
-        return 0;
+                            QStyleHintReturn* returnData) const {
+    if (hint == SH_ComboBox_Popup) return 0;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }
 
-QStyle* WindowStyle()
-{
+QStyle* WindowStyle() {
     static QPointer<QStyle> style;
     if (style.isNull()) {
         style = new PaletteStyle;
         style->setParent(qApp);
     }
-    return style;
+    return style.data();
 }
 
-void ApplyWindowStyle(QWidget* root)
-{
+void ApplyWindowStyle(QWidget* root) {
     root->setStyle(WindowStyle());
-    for (QWidget* child : root->findChildren<QWidget*>())
-        child->setStyle(WindowStyle());
+    for (QWidget* child : root->findChildren<QWidget*>()) child->setStyle(WindowStyle());
 }
 
 }  // namespace globina

@@ -20,8 +20,7 @@
 
 #include "Countries.h"
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s OUTPUT.h\n", argv[0]);
         return 2;
@@ -35,9 +34,8 @@ int main(int argc, char* argv[])
     // Slovak alphabetical order whatever the locale of the build: "Čad" after
     // "Cyprus", "Chile" after "Honduras".
     const QCollator collator{QLocale(QLocale::Slovak, QLocale::Slovakia)};
-    std::stable_sort(rows.begin(), rows.end(), [&](int a, int b) {
-        return collator.compare(names[a], names[b]) < 0;
-    });
+    std::stable_sort(rows.begin(), rows.end(),
+                     [&](int a, int b) { return collator.compare(names[a], names[b]) < 0; });
 
     QByteArray text =
         "// Written by globina_state_list_order (ui/StateListOrder.cpp) when the program is\n"
@@ -57,8 +55,7 @@ int main(int argc, char* argv[])
     // An unchanged order leaves the file as it is, so that nothing is compiled again.
     const QString path = QString::fromLocal8Bit(argv[1]);
     QFile existing(path);
-    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text)
-        return 0;
+    if (existing.open(QIODevice::ReadOnly) && existing.readAll() == text) return 0;
     existing.close();
     QSaveFile out(path);
     if (!out.open(QIODevice::WriteOnly) || out.write(text) != text.size() || !out.commit()) {

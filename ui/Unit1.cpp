@@ -27,8 +27,8 @@
 
 #include "Accessibility.h"
 #include "Colours.h"
-#include "CountryProfile.h"
 #include "Countries.h"
+#include "CountryProfile.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "Gauge.h"
@@ -43,13 +43,11 @@ namespace {
 constexpr int ClientWidth = 392;
 constexpr int ClientHeight = 266;
 
-QString Text(std::string_view text)
-{
+QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
-{
+void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(role, colour);
     widget->setPalette(palette);
@@ -60,9 +58,7 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour)
 // centres the text at the box's top.
 enum class Sizing { ToText, FixedCentred };
 
-QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 0,
-                   int height = 0)
-{
+QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 0, int height = 0) {
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     if (sizing == Sizing::ToText) {
@@ -76,22 +72,19 @@ QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 
     return label;
 }
 
-QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing,
-                 int width = 0, int height = 0)
-{
+QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing, int width = 0,
+                 int height = 0) {
     return SetUpLabel(new QLabel(QString::fromUtf8(text), parent), left, top, sizing, width,
                       height);
 }
 
-void SetSizedText(QLabel* label, const QString& text)
-{
+void SetSizedText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
 }
 
 TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb fore, QRgb back,
-                 int progress)
-{
+                 int progress) {
     auto* gauge = new TGauge(parent);
     gauge->setGeometry(left, top, width, height);
     gauge->SetForeColor(QColor(fore));
@@ -108,16 +101,13 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
         if ((key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter) ||
             (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
             return false;
-        if (!key->isAutoRepeat())
-            static_cast<QAbstractButton*>(watched)->click();
+        if (!key->isAutoRepeat()) static_cast<QAbstractButton*>(watched)->click();
         return true;
     }
 };
@@ -130,13 +120,10 @@ public:
     using QObject::QObject;
 
 protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() != QEvent::KeyPress)
-            return false;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress) return false;
         const auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right)
-            return false;
+        if (key->key() != Qt::Key_Left && key->key() != Qt::Key_Right) return false;
         QKeyEvent vertical(QEvent::KeyPress, key->key() == Qt::Key_Left ? Qt::Key_Up : Qt::Key_Down,
                            key->modifiers(), key->text(), key->isAutoRepeat());
         QApplication::sendEvent(watched, &vertical);
@@ -145,8 +132,7 @@ protected:
 };
 
 // A button shows "&" as a mnemonic marker; names are shown as they are.
-QString ButtonCaption(const std::string& name)
-{
+QString ButtonCaption(const std::string& name) {
     return Text(name).replace(QLatin1Char('&'), QStringLiteral("&&"));
 }
 
@@ -155,8 +141,7 @@ QString ButtonCaption(const std::string& name)
 Tf::Tf(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
-{
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     InstallAccessibleInterfaces();  // before anything asks Qt about this window
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setFixedSize(ClientWidth, ClientHeight);
@@ -164,8 +149,9 @@ Tf::Tf(QWidget* parent)
     SetColour(this, QPalette::Window, QColor(colours::clGreen));
     setAutoFillBackground(true);
 
-    Label1 = NewLabel(this, 0, ClientHeight - 13, "Globina 1.0 – štáty sveta a ich údaje okolo roku 2002",
-                      Sizing::FixedCentred, ClientWidth, 13);
+    Label1 = NewLabel(this, 0, ClientHeight - 13,
+                      "Globina 1.0 – štáty sveta a ich údaje okolo roku 2002", Sizing::FixedCentred,
+                      ClientWidth, 13);
     SetColour(Label1, QPalette::Window, QColor(colours::clSkyBlue));
 
     PageControl1 = new QTabWidget(this);
@@ -177,8 +163,7 @@ Tf::Tf(QWidget* parent)
     PageControl1->addTab(TabSheet1, QStringLiteral("Porovnaj štáty"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Nastavenia"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Informácie o štátoch"));
-    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2})
-        page->setAutoFillBackground(true);
+    for (QWidget* page : {TabSheet1, TabSheet3, TabSheet2}) page->setAutoFillBackground(true);
 
     // The tabs keep the system's control colours; only the pages are green.
     const QPalette system = QApplication::palette();
@@ -192,19 +177,23 @@ Tf::Tf(QWidget* parent)
     // The designer's names, for finding the controls by name (tests, accessibility tools).
     setObjectName(QStringLiteral("f"));
     const std::pair<QObject*, const char*> designNames[] = {
-        {Label1, "Label1"},   {PageControl1, "PageControl1"}, {TabSheet1, "TabSheet1"},
-        {Label2, "Label2"},   {Button1, "Button1"},           {Button2, "Button2"},
-        {Label3, "Label3"},   {Label16, "Label16"},           {Gauge5, "Gauge5"},
-        {Label14, "Label14"}, {Gauge6, "Gauge6"},             {Label15, "Label15"},
-        {TabSheet3, "TabSheet3"}, {RadioGroup1, "RadioGroup1"}, {TabSheet2, "TabSheet2"},
-        {Label4, "Label4"},   {ComboBox1, "ComboBox1"},       {Label5, "Label5"},
-        {Label12, "Label12"}, {Label13, "Label13"},           {Label6, "Label6"},
-        {Gauge1, "Gauge1"},   {Gauge2, "Gauge2"},             {Label10, "Label10"},
-        {Label7, "Label7"},   {Gauge3, "Gauge3"},             {Gauge4, "Gauge4"},
-        {Label11, "Label11"}, {Label8, "Label8"},             {Label9, "Label9"},
+        {Label1, "Label1"},       {PageControl1, "PageControl1"},
+        {TabSheet1, "TabSheet1"}, {Label2, "Label2"},
+        {Button1, "Button1"},     {Button2, "Button2"},
+        {Label3, "Label3"},       {Label16, "Label16"},
+        {Gauge5, "Gauge5"},       {Label14, "Label14"},
+        {Gauge6, "Gauge6"},       {Label15, "Label15"},
+        {TabSheet3, "TabSheet3"}, {RadioGroup1, "RadioGroup1"},
+        {TabSheet2, "TabSheet2"}, {Label4, "Label4"},
+        {ComboBox1, "ComboBox1"}, {Label5, "Label5"},
+        {Label12, "Label12"},     {Label13, "Label13"},
+        {Label6, "Label6"},       {Gauge1, "Gauge1"},
+        {Gauge2, "Gauge2"},       {Label10, "Label10"},
+        {Label7, "Label7"},       {Gauge3, "Gauge3"},
+        {Gauge4, "Gauge4"},       {Label11, "Label11"},
+        {Label8, "Label8"},       {Label9, "Label9"},
     };
-    for (const auto& [control, name] : designNames)
-        control->setObjectName(QLatin1String(name));
+    for (const auto& [control, name] : designNames) control->setObjectName(QLatin1String(name));
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
@@ -224,8 +213,7 @@ Tf::Tf(QWidget* parent)
     FormCreate();
 }
 
-void Tf::BuildQuizPage()
-{
+void Tf::BuildQuizPage() {
     QWidget* page = TabSheet1;
     page->setFont(WindowFont());
     SetColour(page, QPalette::WindowText, QColor(colours::clBlack));
@@ -243,8 +231,8 @@ void Tf::BuildQuizPage()
     Button2->setGeometry(24, 80, 337, 25);
     Button2->setFont(buttonFont);
 
-    Label3 = NewLabel(page, 24, 128, "Predchádzajúca otázka: NESPRÁVNE", Sizing::FixedCentred, 337,
-                      13);
+    Label3 =
+        NewLabel(page, 24, 128, "Predchádzajúca otázka: NESPRÁVNE", Sizing::FixedCentred, 337, 13);
     Label3->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
     SetColour(Label3, QPalette::WindowText, QColor(colours::clWhite));
     SetColour(Label3, QPalette::Window, QColor(colours::clRed));
@@ -255,13 +243,12 @@ void Tf::BuildQuizPage()
     Gauge6 = NewGauge(page, 24, 192, 169, 12, colours::clNavy, colours::clMoneyGreen, 25);
     Label15 = NewLabel(page, 200, 192, "Kambodža", Sizing::ToText);
 
-    for (QWidget* result : std::initializer_list<QWidget*>{Label3, Label16, Gauge5, Label14,
-                                                           Gauge6, Label15})
+    for (QWidget* result :
+         std::initializer_list<QWidget*>{Label3, Label16, Gauge5, Label14, Gauge6, Label15})
         result->hide();
 }
 
-void Tf::BuildSettingsPage()
-{
+void Tf::BuildSettingsPage() {
     RadioGroup1 = new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3);
     RadioGroup1->setGeometry(24, 24, 185, 105);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
@@ -275,8 +262,7 @@ void Tf::BuildSettingsPage()
     RadioGroup1Items->button(SettingRandom)->setChecked(true);
 }
 
-void Tf::BuildInformationPage()
-{
+void Tf::BuildInformationPage() {
     QWidget* page = TabSheet2;
 
     Label4 = NewLabel(page, 24, 20, "Štát:", Sizing::ToText);
@@ -310,18 +296,19 @@ void Tf::BuildInformationPage()
     Label7 = NewLabel(page, 24, 128, "Počet ob.: ", Sizing::ToText);
     Gauge3 = NewGauge(page, 160, 130, 185, 9, colours::clTeal, colours::clSilver, 50);
     Gauge4 = NewGauge(page, 160, 142, 185, 9, colours::clNavy, colours::clSilver, 25);
-    Label11 = NewLabel(page, 160, 152, "(porovnanie s počtom ob. SR)", Sizing::FixedCentred, 185, 13);
+    Label11 =
+        NewLabel(page, 160, 152, "(porovnanie s počtom ob. SR)", Sizing::FixedCentred, 185, 13);
     Label11->setFont(DesignFont(DesignFace::Arial, 9));
     Label8 = NewLabel(page, 24, 176, "Hlavné mesto:", Sizing::ToText);
     Label9 = NewLabel(page, 24, 192, "Oblasť:", Sizing::ToText);
 
-    for (QWidget* detail : std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10, Label7,
-                            Gauge3, Gauge4, Label11, Label8, Label9})
+    for (QWidget* detail :
+         std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10,
+                                         Label7, Gauge3, Gauge4, Label11, Label8, Label9})
         detail->hide();
 }
 
-void Tf::NameForAssistiveTechnology()
-{
+void Tf::NameForAssistiveTechnology() {
     // Qt names labels, buttons, tabs and radio items after their texts. These
     // controls have no text, or one that reads wrongly without the raised "2".
     for (int page = 0; page < PageControl1->count(); ++page)
@@ -335,12 +322,14 @@ void Tf::NameForAssistiveTechnology()
     Gauge4->setAccessibleName(QStringLiteral("Počet obyvateľov SR"));
 }
 
-void Tf::SetUpKeyboard()
-{
+void Tf::SetUpKeyboard() {
     // The design's tab order: the tabs, then the controls of the page in front.
-    QWidget* order[] = {PageControl1->tabBar(),        Button1,
-                        Button2,                       RadioGroup1Items->button(0),
-                        RadioGroup1Items->button(1),   RadioGroup1Items->button(2),
+    QWidget* order[] = {PageControl1->tabBar(),
+                        Button1,
+                        Button2,
+                        RadioGroup1Items->button(0),
+                        RadioGroup1Items->button(1),
+                        RadioGroup1Items->button(2),
                         ComboBox1};
     for (std::size_t index = 1; index < std::size(order); ++index)
         QWidget::setTabOrder(order[index - 1], order[index]);
@@ -369,13 +358,9 @@ void Tf::SetUpKeyboard()
     connect(previous, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
 }
 
-int Tf::RadioGroup1ItemIndex() const
-{
-    return RadioGroup1Items->checkedId();
-}
+int Tf::RadioGroup1ItemIndex() const { return RadioGroup1Items->checkedId(); }
 
-void Tf::FormCreate()
-{
+void Tf::FormCreate() {
     RunGuarded(this, [this] {
         FEngine = ClockSeededEngine();
         FillStateList();
@@ -384,14 +369,12 @@ void Tf::FormCreate()
     });
 }
 
-void Tf::FillStateList()
-{
+void Tf::FillStateList() {
     // Slovak alphabetical order whatever the user's locale ("Čad" after "Cyprus",
     // "Chile" after "Honduras"), as the collator put the rows when the program was built.
     QStringList names;
     names.reserve(static_cast<qsizetype>(StateListOrder.size()));
-    for (const std::uint16_t row : StateListOrder)
-        names << Text(Countries[row].Name);
+    for (const std::uint16_t row : StateListOrder) names << Text(Countries[row].Name);
 
     // Filling is no choice of the user's: Qt would select the first item on the way.
     const QSignalBlocker quiet(ComboBox1);
@@ -402,13 +385,11 @@ void Tf::FillStateList()
         ComboBox1->setItemData(index, QSize(0, 13), Qt::SizeHintRole);
 }
 
-void Tf::ComboBox1Change()
-{
+void Tf::ComboBox1Change() {
     RunGuarded(this, [this] {
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
-        if (!profile)
-            return;  // no state selected: the page stays as it is
+        if (!profile) return;  // no state selected: the page stays as it is
         SetSizedText(Label5, Text(profile->EnglishLine));
         SetSizedText(Label6, Text(profile->AreaText));
         SetSizedText(Label7, Text(profile->PopulationLine));
@@ -418,26 +399,22 @@ void Tf::ComboBox1Change()
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
-        for (QWidget* detail : std::initializer_list<QWidget*>{Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12,
-                                Label13})
+        for (QWidget* detail : std::initializer_list<QWidget*>{
+                 Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13})
             detail->show();
-        for (TGauge* gauge : {Gauge1, Gauge2, Gauge3, Gauge4})
-            gauge->show();
+        for (TGauge* gauge : {Gauge1, Gauge2, Gauge3, Gauge4}) gauge->show();
     });
 }
 
-void Tf::Button1Click()
-{
+void Tf::Button1Click() {
     RunGuarded(this, [this] { Answer(1); });
 }
 
-void Tf::Button2Click()
-{
+void Tf::Button2Click() {
     RunGuarded(this, [this] { Answer(2); });
 }
 
-void Tf::Answer(int choice)
-{
+void Tf::Answer(int choice) {
     // The bars of the result panel are named after the states of the question answered.
     const QString answered1 = Text(FQuiz.Name1);
     const QString answered2 = Text(FQuiz.Name2);
@@ -454,8 +431,8 @@ void Tf::Answer(int choice)
         Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);
         Gauge6->SetProgress(panel->Bar2);
-        for (QWidget* result : std::initializer_list<QWidget*>{Label3, Label14, Label15, Label16,
-                                                               Gauge5, Gauge6})
+        for (QWidget* result :
+             std::initializer_list<QWidget*>{Label3, Label14, Label15, Label16, Gauge5, Gauge6})
             result->show();
     }
     Label2->setText(Text(FQuiz.Question));

@@ -20,21 +20,18 @@
 #include "TestMain.h"
 #include "Unit1.h"
 
-using globina::TGauge;
 using globina::Tf;
+using globina::TGauge;
 
 namespace {
 
-QAccessibleInterface* Interface(QObject* object)
-{
+QAccessibleInterface* Interface(QObject* object) {
     QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
-    if (!iface)
-        qWarning("no accessible interface for %s", qPrintable(object->objectName()));
+    if (!iface) qWarning("no accessible interface for %s", qPrintable(object->objectName()));
     return iface;
 }
 
-QString Name(QObject* object)
-{
+QString Name(QObject* object) {
     QAccessibleInterface* iface = Interface(object);
     return iface ? iface->text(QAccessible::Name) : QString();
 }
@@ -46,8 +43,7 @@ struct ValueNotice {
 };
 std::vector<ValueNotice>* noticesSeen = nullptr;
 
-void CatchNotices(QAccessibleEvent* event)
-{
+void CatchNotices(QAccessibleEvent* event) {
     if (noticesSeen && event->type() == QAccessible::ValueChanged)
         noticesSeen->push_back(
             {event->object(), static_cast<QAccessibleValueChangeEvent*>(event)->value()});
@@ -55,24 +51,20 @@ void CatchNotices(QAccessibleEvent* event)
 
 class NoticeCatcher {
 public:
-    NoticeCatcher() : previousHandler_(QAccessible::installUpdateHandler(CatchNotices))
-    {
+    NoticeCatcher() : previousHandler_(QAccessible::installUpdateHandler(CatchNotices)) {
         noticesSeen = &notices;
     }
-    ~NoticeCatcher()
-    {
+    ~NoticeCatcher() {
         QAccessible::installUpdateHandler(previousHandler_);
         noticesSeen = nullptr;
     }
     NoticeCatcher(const NoticeCatcher&) = delete;
     NoticeCatcher& operator=(const NoticeCatcher&) = delete;
 
-    std::vector<int> ValuesOf(const QObject* object) const
-    {
+    std::vector<int> ValuesOf(const QObject* object) const {
         std::vector<int> values;
         for (const ValueNotice& notice : notices)
-            if (notice.Object == object)
-                values.push_back(notice.Value.toInt());
+            if (notice.Object == object) values.push_back(notice.Value.toInt());
         return values;
     }
 
@@ -82,8 +74,7 @@ private:
     QAccessible::UpdateHandler previousHandler_ = nullptr;
 };
 
-void VerifyGauge(TGauge* gauge, const QString& name, int value)
-{
+void VerifyGauge(TGauge* gauge, const QString& name, int value) {
     QAccessibleInterface* iface = Interface(gauge);
     QVERIFY(iface);
     QCOMPARE(iface->role(), QAccessible::ProgressBar);
@@ -96,8 +87,7 @@ void VerifyGauge(TGauge* gauge, const QString& name, int value)
     QCOMPARE(iface->state().invisible, !gauge->isVisible());
 }
 
-void ChooseState(Tf& f, const QString& name)
-{
+void ChooseState(Tf& f, const QString& name) {
     const int index = f.ComboBox1->findText(name);
     QVERIFY(index >= 0);
     f.ComboBox1->setCurrentIndex(index);
@@ -125,8 +115,7 @@ private slots:
     void raisedTwoLeftToTheAreaCaption();
 };
 
-void AccessibilityTest::gaugeIsAReadOnlyProgressBar_data()
-{
+void AccessibilityTest::gaugeIsAReadOnlyProgressBar_data() {
     QTest::addColumn<int>("progress");
     QTest::addColumn<int>("value");
 
@@ -137,8 +126,7 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar_data()
     QTest::newRow("clamped below") << -3 << 0;
 }
 
-void AccessibilityTest::gaugeIsAReadOnlyProgressBar()
-{
+void AccessibilityTest::gaugeIsAReadOnlyProgressBar() {
     QFETCH(int, progress);
     QFETCH(int, value);
 
@@ -157,8 +145,7 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar()
     QCOMPARE(iface->valueInterface()->currentValue().toInt(), value);
 }
 
-void AccessibilityTest::gaugeAnnouncesValueChanges()
-{
+void AccessibilityTest::gaugeAnnouncesValueChanges() {
     // Qt hands notices on only while a platform bridge listens: AT-SPI here, when
     // this test runs on xcb with the accessibility bus (ui_accessibility_tests_atspi).
     if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
@@ -190,8 +177,7 @@ void AccessibilityTest::gaugeAnnouncesValueChanges()
     }
 }
 
-void AccessibilityTest::informationBarsAfterAChoice_data()
-{
+void AccessibilityTest::informationBarsAfterAChoice_data() {
     QTest::addColumn<QString>("state");
 
     QTest::newRow("Slovensko") << "Slovensko";
@@ -199,8 +185,7 @@ void AccessibilityTest::informationBarsAfterAChoice_data()
     QTest::newRow("Nauru") << "Nauru";
 }
 
-void AccessibilityTest::informationBarsAfterAChoice()
-{
+void AccessibilityTest::informationBarsAfterAChoice() {
     QFETCH(QString, state);
 
     Tf f;
@@ -208,19 +193,16 @@ void AccessibilityTest::informationBarsAfterAChoice()
     f.PageControl1->setCurrentIndex(2);
     ChooseState(f, state);
 
-    const std::optional<globina::CountryProfile> profile =
-        globina::ProfileOf(state.toStdString());
+    const std::optional<globina::CountryProfile> profile = globina::ProfileOf(state.toStdString());
     QVERIFY(profile);
     VerifyGauge(f.Gauge1, QStringLiteral("Rozloha"), profile->AreaBar);
     VerifyGauge(f.Gauge2, QStringLiteral("Rozloha SR"), profile->ReferenceAreaBar);
     VerifyGauge(f.Gauge3, QStringLiteral("Počet obyvateľov"), profile->PopulationBar);
     VerifyGauge(f.Gauge4, QStringLiteral("Počet obyvateľov SR"), profile->ReferencePopulationBar);
-    for (TGauge* gauge : {f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4})
-        QVERIFY(gauge->isVisible());
+    for (TGauge* gauge : {f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4}) QVERIFY(gauge->isVisible());
 }
 
-void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates()
-{
+void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates() {
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
@@ -235,8 +217,7 @@ void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates()
     }
 }
 
-void AccessibilityTest::buttonsNamedAfterTheStatesOfTheQuestion()
-{
+void AccessibilityTest::buttonsNamedAfterTheStatesOfTheQuestion() {
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
@@ -253,16 +234,14 @@ void AccessibilityTest::buttonsNamedAfterTheStatesOfTheQuestion()
     }
 }
 
-void AccessibilityTest::pressActionAnswers_data()
-{
+void AccessibilityTest::pressActionAnswers_data() {
     QTest::addColumn<int>("button");
 
     QTest::newRow("first button") << 1;
     QTest::newRow("second button") << 2;
 }
 
-void AccessibilityTest::pressActionAnswers()
-{
+void AccessibilityTest::pressActionAnswers() {
     QFETCH(int, button);
 
     Tf f;
@@ -272,7 +251,8 @@ void AccessibilityTest::pressActionAnswers()
 
     QAccessibleInterface* iface = Interface(button == 1 ? f.Button1 : f.Button2);
     QVERIFY(iface && iface->actionInterface());
-    QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+    QVERIFY(iface->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::pressAction()));
     iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
 
     QTRY_VERIFY(f.Label3->isVisible());  // the press is animated, as a click by key is
@@ -283,8 +263,7 @@ void AccessibilityTest::pressActionAnswers()
     QCOMPARE(Name(f.Gauge5), first);
 }
 
-void AccessibilityTest::everyControlSaysWhatItIs_data()
-{
+void AccessibilityTest::everyControlSaysWhatItIs_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<int>("role");
     QTest::addColumn<QString>("name");  // empty: the text the control shows
@@ -315,8 +294,7 @@ void AccessibilityTest::everyControlSaysWhatItIs_data()
     QTest::newRow("region line") << "Label9" << text << "";
 }
 
-void AccessibilityTest::everyControlSaysWhatItIs()
-{
+void AccessibilityTest::everyControlSaysWhatItIs() {
     QFETCH(QString, control);
     QFETCH(int, role);
     QFETCH(QString, name);
@@ -325,8 +303,7 @@ void AccessibilityTest::everyControlSaysWhatItIs()
     driver::Show(f);
     ChooseState(f, QStringLiteral("Slovensko"));
     driver::PressAnswer(f, 1);
-    for (int page = 2; page >= 0; --page)
-        f.PageControl1->setCurrentIndex(page);
+    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
 
     QWidget* widget = control == QLatin1String("f") ? &f : f.findChild<QWidget*>(control);
     QVERIFY(widget);
@@ -343,8 +320,7 @@ void AccessibilityTest::everyControlSaysWhatItIs()
     QCOMPARE(iface->text(QAccessible::Name), name);
 }
 
-void AccessibilityTest::noNamelessFillers()
-{
+void AccessibilityTest::noNamelessFillers() {
     // Every control of the design, the tabs and the radio items say what they are.
     Tf f;
     driver::Show(f);
@@ -355,8 +331,7 @@ void AccessibilityTest::noNamelessFillers()
         if (!widget->objectName().isEmpty() && !widget->objectName().startsWith("qt_") &&
             widget != f.Label13)
             controls << widget;
-    for (QAbstractButton* item : f.RadioGroup1Items->buttons())
-        controls << item;
+    for (QAbstractButton* item : f.RadioGroup1Items->buttons()) controls << item;
     for (QObject* control : controls) {
         QAccessibleInterface* iface = Interface(control);
         QVERIFY(iface);
@@ -387,8 +362,7 @@ void AccessibilityTest::noNamelessFillers()
     }
 }
 
-void AccessibilityTest::stateListLabelledByItsCaption()
-{
+void AccessibilityTest::stateListLabelledByItsCaption() {
     Tf f;
     driver::Show(f);
     f.PageControl1->setCurrentIndex(2);
@@ -406,8 +380,7 @@ void AccessibilityTest::stateListLabelledByItsCaption()
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Čad"));
 }
 
-void AccessibilityTest::raisedTwoLeftToTheAreaCaption()
-{
+void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
     // The caption says "km²" as a whole; the small "2" over it is not read again.
     Tf f;
     driver::Show(f);

@@ -25,27 +25,23 @@
 
 namespace driver {
 
-inline QString Text(std::string_view text)
-{
+inline QString Text(std::string_view text) {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-inline void Show(globina::Tf& f)
-{
+inline void Show(globina::Tf& f) {
     f.show();
     QVERIFY(QTest::qWaitForWindowExposed(&f));
 }
 
-inline void ClickTab(globina::Tf& f, int index)
-{
+inline void ClickTab(globina::Tf& f, int index) {
     QTabBar* tabs = f.PageControl1->tabBar();
     QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(index).center());
     QCOMPARE(f.PageControl1->currentIndex(), index);
 }
 
 // The radio item on the settings page, clicked there, then back to the quiz.
-inline void ChooseSetting(globina::Tf& f, int setting)
-{
+inline void ChooseSetting(globina::Tf& f, int setting) {
     ClickTab(f, 1);
     QAbstractButton* item = f.RadioGroup1Items->button(setting);
     QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
@@ -53,16 +49,14 @@ inline void ChooseSetting(globina::Tf& f, int setting)
     ClickTab(f, 0);
 }
 
-inline void PressAnswer(globina::Tf& f, int choice)
-{
+inline void PressAnswer(globina::Tf& f, int choice) {
     QPushButton* button = choice == 1 ? f.Button1 : f.Button2;
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
 // Key events with the text as a QString: QTest::keyClicks would pass it through
 // Latin-1 and lose letters such as "č".
-inline void Type(QWidget* widget, const QString& text)
-{
+inline void Type(QWidget* widget, const QString& text) {
     for (const QChar c : text) {
         const int key = c.toUpper().unicode();
         QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, QString(c));
@@ -73,27 +67,21 @@ inline void Type(QWidget* widget, const QString& text)
 }
 
 // The compared figure of a state, read from the table itself.
-inline std::int32_t Figure(const std::string& name, int kind)
-{
+inline std::int32_t Figure(const std::string& name, int kind) {
     const std::optional<std::size_t> row = globina::FindCountry(name);
-    if (!row)
-        return -1;
+    if (!row) return -1;
     const globina::CountryRow& country = globina::Countries[*row];
     return globina::ParseNumber(kind == globina::KindArea ? country.Area : country.Population);
 }
 
-inline int KindOf(const QString& question)
-{
-    if (question == Text(globina::AreaQuestion))
-        return globina::KindArea;
-    if (question == Text(globina::PopulationQuestion))
-        return globina::KindPopulation;
+inline int KindOf(const QString& question) {
+    if (question == Text(globina::AreaQuestion)) return globina::KindArea;
+    if (question == Text(globina::PopulationQuestion)) return globina::KindPopulation;
     return 0;
 }
 
 // The button that names the larger state of the question on display, by the table.
-inline int LargerButton(const globina::Tf& f)
-{
+inline int LargerButton(const globina::Tf& f) {
     const int kind = KindOf(f.Label2->text());
     const std::int32_t first = Figure(f.Button1->text().toStdString(), kind);
     const std::int32_t second = Figure(f.Button2->text().toStdString(), kind);

@@ -26,15 +26,13 @@ struct SeenBox {
 
 // Waits for the modal message box the guard opens, notes what it shows and
 // presses its OK button, as a user would.
-SeenBox CloseNextBox(const std::function<void()>& opensBox)
-{
+SeenBox CloseNextBox(const std::function<void()>& opensBox) {
     SeenBox seen;
     QTimer poll;
     poll.setInterval(10);
     QObject::connect(&poll, &QTimer::timeout, [&] {
         auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (!box || !box->isVisible())
-            return;
+        if (!box || !box->isVisible()) return;
         seen.Shown = true;
         seen.Title = box->windowTitle();
         seen.Text = box->text();
@@ -63,26 +61,33 @@ private slots:
     void actionWithoutFailureShowsNothing();
 };
 
-void ErrorGuardTest::showsTheMessageWithAFullStopRule_data()
-{
+void ErrorGuardTest::showsTheMessageWithAFullStopRule_data() {
     QTest::addColumn<QString>("message");
     QTest::addColumn<QString>("shown");
 
     QTest::newRow("conversion message") << "'12a' is not a valid integer value"
                                         << "'12a' is not a valid integer value.";
-    QTest::newRow("empty stays empty") << "" << "";
-    QTest::newRow("ends with a full stop") << "Koniec." << "Koniec.";
-    QTest::newRow("ends with ! (code below .)") << "Pozor!" << "Pozor!";
-    QTest::newRow("ends with , (code below .)") << "a," << "a,";
-    QTest::newRow("ends with - (code below .)") << "a-" << "a-";
-    QTest::newRow("ends with / (code above .)") << "a/" << "a/.";
-    QTest::newRow("ends with a digit") << "Chyba 7" << "Chyba 7.";
-    QTest::newRow("ends with a Slovak letter") << "Chyba v čísle ž" << "Chyba v čísle ž.";
-    QTest::newRow("ends with a space") << "a " << "a ";
+    QTest::newRow("empty stays empty") << ""
+                                       << "";
+    QTest::newRow("ends with a full stop") << "Koniec."
+                                           << "Koniec.";
+    QTest::newRow("ends with ! (code below .)") << "Pozor!"
+                                                << "Pozor!";
+    QTest::newRow("ends with , (code below .)") << "a,"
+                                                << "a,";
+    QTest::newRow("ends with - (code below .)") << "a-"
+                                                << "a-";
+    QTest::newRow("ends with / (code above .)") << "a/"
+                                                << "a/.";
+    QTest::newRow("ends with a digit") << "Chyba 7"
+                                       << "Chyba 7.";
+    QTest::newRow("ends with a Slovak letter") << "Chyba v čísle ž"
+                                               << "Chyba v čísle ž.";
+    QTest::newRow("ends with a space") << "a "
+                                       << "a ";
 }
 
-void ErrorGuardTest::showsTheMessageWithAFullStopRule()
-{
+void ErrorGuardTest::showsTheMessageWithAFullStopRule() {
     QFETCH(QString, message);
     QFETCH(QString, shown);
 
@@ -100,8 +105,7 @@ void ErrorGuardTest::showsTheMessageWithAFullStopRule()
     QCOMPARE(box.Buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
 }
 
-void ErrorGuardTest::failingConversionEndsTheActionAndTheWindowGoesOn()
-{
+void ErrorGuardTest::failingConversionEndsTheActionAndTheWindowGoesOn() {
     globina::Tf f;
     driver::Show(f);
     bool ranPastTheFailure = false;
@@ -123,8 +127,7 @@ void ErrorGuardTest::failingConversionEndsTheActionAndTheWindowGoesOn()
     QCOMPARE(f.Label2->text(), driver::Text(f.Quiz().Question));
 }
 
-void ErrorGuardTest::actionWithoutFailureShowsNothing()
-{
+void ErrorGuardTest::actionWithoutFailureShowsNothing() {
     QWidget owner;
     bool ran = false;
     const SeenBox box = CloseNextBox([&] {

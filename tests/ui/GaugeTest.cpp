@@ -19,8 +19,7 @@ private slots:
     void progressIsClamped();
 };
 
-void GaugeTest::fillsItsShareOfTheInside_data()
-{
+void GaugeTest::fillsItsShareOfTheInside_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("progress");
@@ -46,8 +45,7 @@ void GaugeTest::fillsItsShareOfTheInside_data()
     QTest::newRow("3 wide, 100") << 3 << 3 << 100 << 1;
 }
 
-void GaugeTest::fillsItsShareOfTheInside()
-{
+void GaugeTest::fillsItsShareOfTheInside() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, progress);
@@ -71,10 +69,12 @@ void GaugeTest::fillsItsShareOfTheInside()
             const QColor pixel = image.pixelColor(x, y);
             const bool border = x == 0 || y == 0 || x == width - 1 || y == height - 1;
             if (border) {
-                QVERIFY2(pixel == QColor(Qt::black), qPrintable(QStringLiteral("border %1,%2").arg(x).arg(y)));
+                QVERIFY2(pixel == QColor(Qt::black),
+                         qPrintable(QStringLiteral("border %1,%2").arg(x).arg(y)));
             } else {
                 const QColor expected = x - 1 < filled ? fore : back;
-                QVERIFY2(pixel == expected, qPrintable(QStringLiteral("inside %1,%2").arg(x).arg(y)));
+                QVERIFY2(pixel == expected,
+                         qPrintable(QStringLiteral("inside %1,%2").arg(x).arg(y)));
                 (pixel == fore ? foreCount : backCount) += 1;
             }
         }
@@ -83,8 +83,7 @@ void GaugeTest::fillsItsShareOfTheInside()
     QCOMPARE(backCount, (width - 2 - filled) * (height - 2));
 }
 
-void GaugeTest::progressIsClamped_data()
-{
+void GaugeTest::progressIsClamped_data() {
     QTest::addColumn<int>("value");
     QTest::addColumn<int>("progress");
 
@@ -97,8 +96,7 @@ void GaugeTest::progressIsClamped_data()
     QTest::newRow("far above") << 2147483647 << 100;
 }
 
-void GaugeTest::progressIsClamped()
-{
+void GaugeTest::progressIsClamped() {
     QFETCH(int, value);
     QFETCH(int, progress);
 

@@ -22,39 +22,30 @@
 #include "Titles.h"
 #include "Unit1.h"
 
-using globina::TGauge;
 using globina::Tf;
+using globina::TGauge;
 namespace colours = globina::colours;
 
 namespace {
 
-qreal Scale()
-{
-    return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble();
-}
+qreal Scale() { return qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(); }
 
-bool Integral(qreal scale)
-{
-    return scale == std::floor(scale);
-}
+bool Integral(qreal scale) { return scale == std::floor(scale); }
 
 // Where a control of the window lies in the window's device pixels.
-QRect DeviceRect(QWidget* window, QWidget* control)
-{
+QRect DeviceRect(QWidget* window, QWidget* control) {
     const QRectF logical(control->mapTo(window, QPoint(0, 0)), control->size());
     const qreal s = Scale();
     return QRectF(logical.topLeft() * s, logical.size() * s).toAlignedRect();
 }
 
-QImage Grab(Tf& f)
-{
+QImage Grab(Tf& f) {
     QApplication::processEvents();
     return f.grab().toImage();
 }
 
 // How many pixels of the rectangle have exactly this colour.
-int Count(const QImage& image, const QRect& rect, const QColor& colour)
-{
+int Count(const QImage& image, const QRect& rect, const QColor& colour) {
     int count = 0;
     for (int y = rect.top(); y <= rect.bottom(); ++y)
         for (int x = rect.left(); x <= rect.right(); ++x)
@@ -62,13 +53,11 @@ int Count(const QImage& image, const QRect& rect, const QColor& colour)
     return count;
 }
 
-void ShowAllPages(Tf& f)
-{
+void ShowAllPages(Tf& f) {
     driver::Show(f);
     f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Slovensko")));
     driver::PressAnswer(f, 1);
-    for (int page = 2; page >= 0; --page)
-        f.PageControl1->setCurrentIndex(page);
+    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
 }
 
 }  // namespace
@@ -93,14 +82,12 @@ private slots:
     void everyLineFitsItsPage();
 };
 
-void HighDensityTest::initTestCase()
-{
+void HighDensityTest::initTestCase() {
     QVERIFY2(Scale() > 1, "QT_SCALE_FACTOR must be set above 1");
     QCOMPARE(qApp->devicePixelRatio(), Scale());
 }
 
-void HighDensityTest::windowInDevicePixels()
-{
+void HighDensityTest::windowInDevicePixels() {
     Tf f;
     driver::Show(f);
     const qreal s = Scale();
@@ -109,12 +96,10 @@ void HighDensityTest::windowInDevicePixels()
     const QPixmap grab = f.grab();
     QCOMPARE(grab.devicePixelRatio(), s);
     QCOMPARE(grab.size(), QSize(qRound(392 * s), qRound(266 * s)));  // 784 x 532 at 2
-    if (s == 2)
-        QCOMPARE(grab.size(), QSize(784, 532));
+    if (s == 2) QCOMPARE(grab.size(), QSize(784, 532));
 }
 
-void HighDensityTest::controlsAtTheirDesignPlaces_data()
-{
+void HighDensityTest::controlsAtTheirDesignPlaces_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");  // logical pixels; width 0: sized to its text
 
@@ -139,8 +124,7 @@ void HighDensityTest::controlsAtTheirDesignPlaces_data()
     QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
 }
 
-void HighDensityTest::controlsAtTheirDesignPlaces()
-{
+void HighDensityTest::controlsAtTheirDesignPlaces() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
 
@@ -156,8 +140,7 @@ void HighDensityTest::controlsAtTheirDesignPlaces()
     }
 }
 
-void HighDensityTest::gaugesScaledWithoutBlur_data()
-{
+void HighDensityTest::gaugesScaledWithoutBlur_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
     QTest::addColumn<int>("progress");
@@ -170,8 +153,7 @@ void HighDensityTest::gaugesScaledWithoutBlur_data()
     QTest::newRow("10 wide, 23") << 10 << 4 << 23;
 }
 
-void HighDensityTest::gaugesScaledWithoutBlur()
-{
+void HighDensityTest::gaugesScaledWithoutBlur() {
     QFETCH(int, width);
     QFETCH(int, height);
     QFETCH(int, progress);
@@ -210,7 +192,8 @@ void HighDensityTest::gaugesScaledWithoutBlur()
         QCOMPARE(image.pixelColor(border - 1, border - 1), QColor(Qt::black));
     } else {
         QVERIFY2(std::abs(foreColumns - filled * s) <= 1,
-                 qPrintable(QStringLiteral("%1 filled columns for %2").arg(foreColumns).arg(filled * s)));
+                 qPrintable(
+                     QStringLiteral("%1 filled columns for %2").arg(foreColumns).arg(filled * s)));
         for (int x = 0; x < image.width(); ++x) {
             QCOMPARE(image.pixelColor(x, 0), QColor(Qt::black));
             QCOMPARE(image.pixelColor(x, image.height() - 1), QColor(Qt::black));
@@ -220,16 +203,16 @@ void HighDensityTest::gaugesScaledWithoutBlur()
     }
 }
 
-void HighDensityTest::windowGaugesAtTheirScaledPlaces()
-{
+void HighDensityTest::windowGaugesAtTheirScaledPlaces() {
     Tf f;
     ShowAllPages(f);
     const qreal s = Scale();
     for (int page : {0, 2}) {
         f.PageControl1->setCurrentIndex(page);
         const QImage image = Grab(f);
-        const QList<TGauge*> gauges = page == 0 ? QList<TGauge*>{f.Gauge5, f.Gauge6}
-                                                : QList<TGauge*>{f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4};
+        const QList<TGauge*> gauges = page == 0
+                                          ? QList<TGauge*>{f.Gauge5, f.Gauge6}
+                                          : QList<TGauge*>{f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4};
         for (TGauge* gauge : gauges) {
             const QRect device = DeviceRect(&f, gauge);
             const QString what = gauge->objectName();
@@ -249,8 +232,7 @@ void HighDensityTest::windowGaugesAtTheirScaledPlaces()
     }
 }
 
-void HighDensityTest::bandsAndBoxesAtTheirScaledPlaces()
-{
+void HighDensityTest::bandsAndBoxesAtTheirScaledPlaces() {
     Tf f;
     ShowAllPages(f);
     while (f.Quiz().FAnswer == 1)  // the next answer by the first button is wrong: a red box
@@ -272,11 +254,11 @@ void HighDensityTest::bandsAndBoxesAtTheirScaledPlaces()
     QCOMPARE(image.pixelColor(verdict.bottomRight() - QPoint(1, 1)), QColor(colours::clRed));
     QCOMPARE(image.pixelColor(verdict.left() - 2, verdict.center().y()), QColor(colours::clGreen));
     QCOMPARE(image.pixelColor(verdict.right() + 2, verdict.center().y()), QColor(colours::clGreen));
-    QCOMPARE(image.pixelColor(verdict.center().x(), verdict.bottom() + 2), QColor(colours::clGreen));
+    QCOMPARE(image.pixelColor(verdict.center().x(), verdict.bottom() + 2),
+             QColor(colours::clGreen));
 }
 
-void HighDensityTest::textsFitTheirBoxes_data()
-{
+void HighDensityTest::textsFitTheirBoxes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
@@ -286,15 +268,19 @@ void HighDensityTest::textsFitTheirBoxes_data()
     QTest::newRow("wrong verdict") << "Label3" << driver::Text(globina::WrongVerdict);
     QTest::newRow("area heading") << "Label16" << driver::Text(globina::AreaHeading);
     QTest::newRow("population heading") << "Label16" << driver::Text(globina::PopulationHeading);
-    QTest::newRow("area note") << "Label10" << "(porovnanie s rozlohou SR)";
-    QTest::newRow("population note") << "Label11" << "(porovnanie s počtom ob. SR)";
-    QTest::newRow("credit line") << "Label1" << "";
-    QTest::newRow("state caption") << "Label4" << "";
-    QTest::newRow("area caption") << "Label12" << "";
+    QTest::newRow("area note") << "Label10"
+                               << "(porovnanie s rozlohou SR)";
+    QTest::newRow("population note") << "Label11"
+                                     << "(porovnanie s počtom ob. SR)";
+    QTest::newRow("credit line") << "Label1"
+                                 << "";
+    QTest::newRow("state caption") << "Label4"
+                                   << "";
+    QTest::newRow("area caption") << "Label12"
+                                  << "";
 }
 
-void HighDensityTest::textsFitTheirBoxes()
-{
+void HighDensityTest::textsFitTheirBoxes() {
     QFETCH(QString, name);
     QFETCH(QString, text);
 
@@ -303,17 +289,16 @@ void HighDensityTest::textsFitTheirBoxes()
     Tf f;
     auto* label = f.findChild<QLabel*>(name);
     QVERIFY(label);
-    if (text.isEmpty())
-        text = label->text();
+    if (text.isEmpty()) text = label->text();
     const QFontMetricsF metrics(label->font());
     QVERIFY2(metrics.horizontalAdvance(text) <= label->width(),
-             qPrintable(QStringLiteral("%1 px for a box of %2").arg(metrics.horizontalAdvance(text))
+             qPrintable(QStringLiteral("%1 px for a box of %2")
+                            .arg(metrics.horizontalAdvance(text))
                             .arg(label->width())));
     QVERIFY(metrics.height() <= label->height());
 }
 
-void HighDensityTest::centredTextsUnclippedOnScreen_data()
-{
+void HighDensityTest::centredTextsUnclippedOnScreen_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("ink");
@@ -327,8 +312,7 @@ void HighDensityTest::centredTextsUnclippedOnScreen_data()
     QTest::newRow("wrong verdict") << "Label3" << driver::Text(globina::WrongVerdict) << white;
 }
 
-void HighDensityTest::centredTextsUnclippedOnScreen()
-{
+void HighDensityTest::centredTextsUnclippedOnScreen() {
     QFETCH(QString, name);
     QFETCH(QString, text);
     QFETCH(QColor, ink);
@@ -346,14 +330,12 @@ void HighDensityTest::centredTextsUnclippedOnScreen()
     for (int y = 0; y < image.height(); ++y) {
         QVERIFY(image.pixelColor(0, y) != ink);
         QVERIFY(image.pixelColor(image.width() - 1, y) != ink);
-        for (int x = 0; x < image.width(); ++x)
-            inked += image.pixelColor(x, y) == ink ? 1 : 0;
+        for (int x = 0; x < image.width(); ++x) inked += image.pixelColor(x, y) == ink ? 1 : 0;
     }
     QVERIFY(inked > 0);
 }
 
-void HighDensityTest::everyNameFitsAnAnswerButton()
-{
+void HighDensityTest::everyNameFitsAnAnswerButton() {
     Tf f;
     const QFontMetricsF metrics(f.Button1->font());
     QStyleOptionButton option;
@@ -371,8 +353,7 @@ void HighDensityTest::everyNameFitsAnAnswerButton()
     QVERIFY(metrics.height() <= contents.height());
 }
 
-void HighDensityTest::everyLineFitsItsPage()
-{
+void HighDensityTest::everyLineFitsItsPage() {
     // The result lines and the profile's lines, sized to their texts, stay on their pages.
     Tf f;
     driver::Show(f);
@@ -380,8 +361,7 @@ void HighDensityTest::everyLineFitsItsPage()
     for (int index = 0; index < f.ComboBox1->count(); ++index) {
         f.ComboBox1->setCurrentIndex(index);
         for (QLabel* line : {f.Label5, f.Label6, f.Label7, f.Label8, f.Label9})
-            QVERIFY2(line->geometry().right() < f.TabSheet2->width(),
-                     qPrintable(line->text()));
+            QVERIFY2(line->geometry().right() < f.TabSheet2->width(), qPrintable(line->text()));
     }
     f.PageControl1->setCurrentIndex(0);
     for (int answer = 0; answer < 200; ++answer) {
@@ -391,13 +371,10 @@ void HighDensityTest::everyLineFitsItsPage()
     }
 }
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // The scale a high-density screen asks for, set before Qt reads it.
-    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR"))
-        qputenv("QT_SCALE_FACTOR", "2");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
     HighDensityTest test;

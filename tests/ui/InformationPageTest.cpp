@@ -23,22 +23,18 @@ using globina::Tf;
 
 namespace {
 
-QList<QWidget*> Details(const Tf& f)
-{
-    return {f.Label5, f.Label6,  f.Label7,  f.Label8,  f.Label9, f.Label10, f.Label11,
+QList<QWidget*> Details(const Tf& f) {
+    return {f.Label5,  f.Label6,  f.Label7, f.Label8, f.Label9, f.Label10, f.Label11,
             f.Label12, f.Label13, f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4};
 }
 
-QStringList Items(const QComboBox* list)
-{
+QStringList Items(const QComboBox* list) {
     QStringList items;
-    for (int index = 0; index < list->count(); ++index)
-        items << list->itemText(index);
+    for (int index = 0; index < list->count(); ++index) items << list->itemText(index);
     return items;
 }
 
-void VerifyProfileShown(const Tf& f, const QString& name)
-{
+void VerifyProfileShown(const Tf& f, const QString& name) {
     const std::optional<globina::CountryProfile> profile = globina::ProfileOf(name.toStdString());
     QVERIFY(profile);
     QCOMPARE(f.Label5->text(), driver::Text(profile->EnglishLine));
@@ -56,8 +52,7 @@ void VerifyProfileShown(const Tf& f, const QString& name)
         QVERIFY2(detail->isVisible(), qPrintable(detail->objectName()));
 }
 
-void ShowInformationPage(Tf& f)
-{
+void ShowInformationPage(Tf& f) {
     driver::Show(f);
     driver::ClickTab(f, 2);
 }
@@ -81,8 +76,7 @@ private slots:
     void everyProfileFitsThePage();
 };
 
-void InformationPageTest::onlyTheCaptionAndAnEmptyListAtStart()
-{
+void InformationPageTest::onlyTheCaptionAndAnEmptyListAtStart() {
     Tf f;
     ShowInformationPage(f);
     QVERIFY(f.Label4->isVisible());
@@ -93,8 +87,7 @@ void InformationPageTest::onlyTheCaptionAndAnEmptyListAtStart()
         QVERIFY2(!detail->isVisible(), qPrintable(detail->objectName()));
 }
 
-void InformationPageTest::listOffersEveryNameOnce()
-{
+void InformationPageTest::listOffersEveryNameOnce() {
     Tf f;
     const QStringList items = Items(f.ComboBox1);
     QCOMPARE(items.size(), 198);
@@ -104,25 +97,33 @@ void InformationPageTest::listOffersEveryNameOnce()
         QVERIFY2(globina::FindCountry(item.toStdString()), qPrintable(item));
 }
 
-void InformationPageTest::listIsInSlovakOrder_data()
-{
+void InformationPageTest::listIsInSlovakOrder_data() {
     QTest::addColumn<QString>("earlier");
     QTest::addColumn<QString>("later");
 
-    QTest::newRow("č after c") << "Cyprus" << "Čad";
-    QTest::newRow("ch after h") << "Honduras" << "Chile";
-    QTest::newRow("ch before i") << "Chorvátsko" << "India";
-    QTest::newRow("č before d") << "Čína" << "Dánsko";
-    QTest::newRow("ä after a") << "Svazijsko" << "Svätá Lucia";
-    QTest::newRow("š after s") << "Sýria" << "Šalamúnove ostrovy";
-    QTest::newRow("š before t") << "Švédsko" << "Tadžikistan";
-    QTest::newRow("í as i") << "Irán" << "Írsko";
-    QTest::newRow("í as i, then s") << "Írsko" << "Island";
-    QTest::newRow("z last") << "Vietnam" << "Zambia";
+    QTest::newRow("č after c") << "Cyprus"
+                               << "Čad";
+    QTest::newRow("ch after h") << "Honduras"
+                                << "Chile";
+    QTest::newRow("ch before i") << "Chorvátsko"
+                                 << "India";
+    QTest::newRow("č before d") << "Čína"
+                                << "Dánsko";
+    QTest::newRow("ä after a") << "Svazijsko"
+                               << "Svätá Lucia";
+    QTest::newRow("š after s") << "Sýria"
+                               << "Šalamúnove ostrovy";
+    QTest::newRow("š before t") << "Švédsko"
+                                << "Tadžikistan";
+    QTest::newRow("í as i") << "Irán"
+                            << "Írsko";
+    QTest::newRow("í as i, then s") << "Írsko"
+                                    << "Island";
+    QTest::newRow("z last") << "Vietnam"
+                            << "Zambia";
 }
 
-void InformationPageTest::listIsInSlovakOrder()
-{
+void InformationPageTest::listIsInSlovakOrder() {
     QFETCH(QString, earlier);
     QFETCH(QString, later);
 
@@ -150,8 +151,7 @@ void InformationPageTest::listIsInSlovakOrder()
         QVERIFY2(slovak.compare(items[index - 1], items[index]) < 0, qPrintable(items[index]));
 }
 
-void InformationPageTest::listAsTheDesignHasIt()
-{
+void InformationPageTest::listAsTheDesignHasIt() {
     Tf f;
     QVERIFY(!f.ComboBox1->isEditable());
     QCOMPARE(f.ComboBox1->maxVisibleItems(), 8);
@@ -166,27 +166,44 @@ void InformationPageTest::listAsTheDesignHasIt()
     QCOMPARE(rows, 8);
 }
 
-void InformationPageTest::choosing_data()
-{
+void InformationPageTest::choosing_data() {
     QTest::addColumn<QString>("keys");  // typed text, or arrow keys as "↓" and "↑"
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("capitalLine");
 
-    QTest::newRow("down arrow from no selection") << "↓" << "Afganistan" << "";
-    QTest::newRow("down arrows") << "↓↓↓" << "Alžírsko" << "";
-    QTest::newRow("down and up") << "↓↓↓↑" << "Albánsko" << "";
-    QTest::newRow("typed prefix") << "slov" << "Slovensko"
+    QTest::newRow("down arrow from no selection") << "↓"
+                                                  << "Afganistan"
+                                                  << "";
+    QTest::newRow("down arrows") << "↓↓↓"
+                                 << "Alžírsko"
+                                 << "";
+    QTest::newRow("down and up") << "↓↓↓↑"
+                                 << "Albánsko"
+                                 << "";
+    QTest::newRow("typed prefix") << "slov"
+                                  << "Slovensko"
                                   << "Hlavné mesto: Bratislava (441 453 ob.)";
-    QTest::newRow("typed in capitals") << "SLOVI" << "Slovinsko" << "";
-    QTest::newRow("letter beyond Latin-1") << "č" << "Čad" << "";
-    QTest::newRow("two letters beyond Latin-1") << "čí" << "Čína" << "Hlavné mesto: Peking (6 690 000 ob.)";
-    QTest::newRow("ch") << "chi" << "Chile" << "";
-    QTest::newRow("no capital population") << "nau" << "Nauru" << "Hlavné mesto: Yaren";
-    QTest::newRow("typed, then arrow") << "slov↓" << "Slovinsko" << "";
+    QTest::newRow("typed in capitals") << "SLOVI"
+                                       << "Slovinsko"
+                                       << "";
+    QTest::newRow("letter beyond Latin-1") << "č"
+                                           << "Čad"
+                                           << "";
+    QTest::newRow("two letters beyond Latin-1") << "čí"
+                                                << "Čína"
+                                                << "Hlavné mesto: Peking (6 690 000 ob.)";
+    QTest::newRow("ch") << "chi"
+                        << "Chile"
+                        << "";
+    QTest::newRow("no capital population") << "nau"
+                                           << "Nauru"
+                                           << "Hlavné mesto: Yaren";
+    QTest::newRow("typed, then arrow") << "slov↓"
+                                       << "Slovinsko"
+                                       << "";
 }
 
-void InformationPageTest::choosing()
-{
+void InformationPageTest::choosing() {
     QFETCH(QString, keys);
     QFETCH(QString, chosen);
     QFETCH(QString, capitalLine);
@@ -205,18 +222,15 @@ void InformationPageTest::choosing()
         else
             driver::Type(f.ComboBox1, QString(key));
         // Every change of the selection has shown its state at once.
-        if (f.ComboBox1->currentIndex() >= 0)
-            VerifyProfileShown(f, f.ComboBox1->currentText());
+        if (f.ComboBox1->currentIndex() >= 0) VerifyProfileShown(f, f.ComboBox1->currentText());
     }
     QCOMPARE(f.ComboBox1->currentText(), chosen);
     QVERIFY(changes >= 1);
     VerifyProfileShown(f, chosen);
-    if (!capitalLine.isEmpty())
-        QCOMPARE(f.Label8->text(), capitalLine);
+    if (!capitalLine.isEmpty()) QCOMPARE(f.Label8->text(), capitalLine);
 }
 
-void InformationPageTest::choosingByMouse()
-{
+void InformationPageTest::choosingByMouse() {
     Tf f;
     ShowInformationPage(f);
     QComboBox* list = f.ComboBox1;
@@ -236,8 +250,7 @@ void InformationPageTest::choosingByMouse()
     QCOMPARE(f.Label8->text(), QStringLiteral("Hlavné mesto: Yaren"));
 }
 
-void InformationPageTest::laterChoicesReplaceEveryLine()
-{
+void InformationPageTest::laterChoicesReplaceEveryLine() {
     Tf f;
     ShowInformationPage(f);
     for (const char* name : {"Slovensko", "Nauru", "Rusko", "Vatikán", "Slovensko"}) {
@@ -249,15 +262,13 @@ void InformationPageTest::laterChoicesReplaceEveryLine()
         QCOMPARE(gauge->Progress(), 100);
 }
 
-void InformationPageTest::emptySelectionLeavesThePage()
-{
+void InformationPageTest::emptySelectionLeavesThePage() {
     Tf f;
     ShowInformationPage(f);
 
     // Before any choice: nothing to show, nothing revealed.
     f.ComboBox1Change();
-    for (QWidget* detail : Details(f))
-        QVERIFY(!detail->isVisible());
+    for (QWidget* detail : Details(f)) QVERIFY(!detail->isVisible());
 
     f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Nauru")));
     f.ComboBox1->setCurrentIndex(-1);
@@ -265,8 +276,7 @@ void InformationPageTest::emptySelectionLeavesThePage()
     VerifyProfileShown(f, QStringLiteral("Nauru"));
 }
 
-void InformationPageTest::everyProfileFitsThePage()
-{
+void InformationPageTest::everyProfileFitsThePage() {
     Tf f;
     ShowInformationPage(f);
     const int pageWidth = f.TabSheet2->width();

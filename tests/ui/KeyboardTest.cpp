@@ -21,20 +21,15 @@ using globina::Tf;
 namespace {
 
 // Keys go where a user's keys go: to the widget that has the keyboard focus.
-QWidget* Focus()
-{
-    return QApplication::focusWidget();
-}
+QWidget* Focus() { return QApplication::focusWidget(); }
 
-void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-{
+void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
     QWidget* focus = Focus();
     QVERIFY(focus);
     QTest::keyClick(focus, key, modifiers);
 }
 
-void ShowActive(Tf& f)
-{
+void ShowActive(Tf& f) {
     driver::Show(f);
     f.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&f));
@@ -42,22 +37,17 @@ void ShowActive(Tf& f)
 }
 
 // The control that a name in a table stands for.
-QWidget* Control(Tf& f, const QString& name)
-{
-    if (name == QLatin1String("tabs"))
-        return f.PageControl1->tabBar();
+QWidget* Control(Tf& f, const QString& name) {
+    if (name == QLatin1String("tabs")) return f.PageControl1->tabBar();
     if (name.startsWith(QLatin1String("item")))
         return f.RadioGroup1Items->button(name.mid(4).toInt());
     return f.findChild<QWidget*>(name);
 }
 
 // Ctrl+Tab from the tabs to the page, then Tab until the control has the focus.
-void TabTo(Tf& f, int page, const QWidget* control)
-{
-    while (f.PageControl1->currentIndex() != page)
-        Key(Qt::Key_Tab, Qt::ControlModifier);
-    for (int step = 0; step < 8 && Focus() != control; ++step)
-        Key(Qt::Key_Tab);
+void TabTo(Tf& f, int page, const QWidget* control) {
+    while (f.PageControl1->currentIndex() != page) Key(Qt::Key_Tab, Qt::ControlModifier);
+    for (int step = 0; step < 8 && Focus() != control; ++step) Key(Qt::Key_Tab);
     QCOMPARE(Focus(), control);
 }
 
@@ -82,8 +72,7 @@ private slots:
     void wholeRoundWithoutAMouse();
 };
 
-void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere_data()
-{
+void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");  // where the keyboard focus is on that page
     QTest::addColumn<bool>("backwards");
@@ -100,8 +89,7 @@ void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere_data()
     QTest::newRow("state list, backwards") << 2 << "ComboBox1" << true << 1;
 }
 
-void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere()
-{
+void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere() {
     QFETCH(int, page);
     QFETCH(QString, focus);
     QFETCH(bool, backwards);
@@ -121,8 +109,7 @@ void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere()
     QVERIFY2(Focus()->isVisible(), qPrintable(Focus()->objectName()));
 }
 
-void KeyboardTest::tabWalksEachPageInTheDesignedOrder_data()
-{
+void KeyboardTest::tabWalksEachPageInTheDesignedOrder_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QStringList>("order");  // from the tabs, round to the tabs again
 
@@ -131,15 +118,13 @@ void KeyboardTest::tabWalksEachPageInTheDesignedOrder_data()
     QTest::newRow("information") << 2 << QStringList{"tabs", "ComboBox1", "tabs"};
 }
 
-void KeyboardTest::tabWalksEachPageInTheDesignedOrder()
-{
+void KeyboardTest::tabWalksEachPageInTheDesignedOrder() {
     QFETCH(int, page);
     QFETCH(QStringList, order);
 
     Tf f;
     ShowActive(f);
-    while (f.PageControl1->currentIndex() != page)
-        Key(Qt::Key_Tab, Qt::ControlModifier);
+    while (f.PageControl1->currentIndex() != page) Key(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(Focus(), f.PageControl1->tabBar());
 
     for (qsizetype step = 1; step < order.size(); ++step) {
@@ -153,8 +138,7 @@ void KeyboardTest::tabWalksEachPageInTheDesignedOrder()
     QCOMPARE(f.PageControl1->currentIndex(), page);
 }
 
-void KeyboardTest::keysAnswer_data()
-{
+void KeyboardTest::keysAnswer_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<int>("key");
     QTest::addColumn<int>("modifiers");
@@ -169,8 +153,7 @@ void KeyboardTest::keysAnswer_data()
         << 2 << int(Qt::Key_Enter) << int(Qt::KeypadModifier);
 }
 
-void KeyboardTest::keysAnswer()
-{
+void KeyboardTest::keysAnswer() {
     QFETCH(int, button);
     QFETCH(int, key);
     QFETCH(int, modifiers);
@@ -192,8 +175,7 @@ void KeyboardTest::keysAnswer()
     }
 }
 
-void KeyboardTest::heldEnterAnswersOnce()
-{
+void KeyboardTest::heldEnterAnswersOnce() {
     // A held key repeats; the question under it changes, so one answer is taken.
     Tf f;
     ShowActive(f);
@@ -210,24 +192,31 @@ void KeyboardTest::heldEnterAnswersOnce()
     QCOMPARE(f.Button1->text() + f.Button2->text(), question);
 }
 
-void KeyboardTest::keysChooseInTheStateList_data()
-{
+void KeyboardTest::keysChooseInTheStateList_data() {
     QTest::addColumn<QString>("keys");  // typed letters; "↓", "↑", "⇞" (Home), "⇟" (End)
     QTest::addColumn<QString>("chosen");
 
-    QTest::newRow("down arrow") << "↓" << "Afganistan";
-    QTest::newRow("down, down, up") << "↓↓↑" << "Afganistan";
-    QTest::newRow("end") << "⇟" << "Zimbabwe";
-    QTest::newRow("end, up") << "⇟↑" << "Zambia";
-    QTest::newRow("letters") << "slov" << "Slovensko";
-    QTest::newRow("capital Č") << "Č" << "Čad";
-    QTest::newRow("Čí") << "Čí" << "Čína";
-    QTest::newRow("end, then down stays") << "⇟↓" << "Zimbabwe";
-    QTest::newRow("end, then home") << "⇟⇞" << "Afganistan";
+    QTest::newRow("down arrow") << "↓"
+                                << "Afganistan";
+    QTest::newRow("down, down, up") << "↓↓↑"
+                                    << "Afganistan";
+    QTest::newRow("end") << "⇟"
+                         << "Zimbabwe";
+    QTest::newRow("end, up") << "⇟↑"
+                             << "Zambia";
+    QTest::newRow("letters") << "slov"
+                             << "Slovensko";
+    QTest::newRow("capital Č") << "Č"
+                               << "Čad";
+    QTest::newRow("Čí") << "Čí"
+                        << "Čína";
+    QTest::newRow("end, then down stays") << "⇟↓"
+                                          << "Zimbabwe";
+    QTest::newRow("end, then home") << "⇟⇞"
+                                    << "Afganistan";
 }
 
-void KeyboardTest::keysChooseInTheStateList()
-{
+void KeyboardTest::keysChooseInTheStateList() {
     QFETCH(QString, keys);
     QFETCH(QString, chosen);
 
@@ -254,8 +243,7 @@ void KeyboardTest::keysChooseInTheStateList()
     QCOMPARE(Focus(), f.ComboBox1);
 }
 
-void KeyboardTest::openListChosenByKeys()
-{
+void KeyboardTest::openListChosenByKeys() {
     Tf f;
     ShowActive(f);
     TabTo(f, 2, f.ComboBox1);
@@ -277,8 +265,7 @@ void KeyboardTest::openListChosenByKeys()
     QCOMPARE(Focus(), f.ComboBox1);
 }
 
-void KeyboardTest::arrowsMoveTheRadioSelection_data()
-{
+void KeyboardTest::arrowsMoveTheRadioSelection_data() {
     QTest::addColumn<QString>("keys");  // "↑", "↓", "←", "→"
     QTest::addColumn<int>("selected");
 
@@ -292,8 +279,7 @@ void KeyboardTest::arrowsMoveTheRadioSelection_data()
     QTest::newRow("right at the bottom stays") << "→" << 2;
 }
 
-void KeyboardTest::arrowsMoveTheRadioSelection()
-{
+void KeyboardTest::arrowsMoveTheRadioSelection() {
     QFETCH(QString, keys);
     QFETCH(int, selected);
 
@@ -317,8 +303,7 @@ void KeyboardTest::arrowsMoveTheRadioSelection()
     QCOMPARE(Focus(), f.RadioGroup1Items->button(selected));
 }
 
-void KeyboardTest::wholeRoundWithoutAMouse()
-{
+void KeyboardTest::wholeRoundWithoutAMouse() {
     // Set the question type, answer, look a state up: keys alone, each step checked.
     Tf f;
     ShowActive(f);

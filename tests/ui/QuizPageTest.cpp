@@ -25,32 +25,27 @@ struct ShownQuestion {
     std::string Name2;
 };
 
-ShownQuestion QuestionOnDisplay(const Tf& f)
-{
+ShownQuestion QuestionOnDisplay(const Tf& f) {
     return {driver::KindOf(f.Label2->text()), f.Label2->text(), f.Button1->text().toStdString(),
             f.Button2->text().toStdString()};
 }
 
-QString ValueText(const std::string& name, int kind)
-{
+QString ValueText(const std::string& name, int kind) {
     const globina::CountryRow& row = globina::Countries[*globina::FindCountry(name)];
     return driver::Text(kind == globina::KindArea ? row.Area : row.Population);
 }
 
-QString ResultLine(const std::string& name, int kind)
-{
+QString ResultLine(const std::string& name, int kind) {
     const std::string value = ValueText(name, kind).toStdString();
     return driver::Text(name) + " (" + driver::Text(globina::FormatMagnitude(value)) + ")";
 }
 
-QString Heading(int kind)
-{
+QString Heading(int kind) {
     return driver::Text(kind == globina::KindArea ? globina::AreaHeading
                                                   : globina::PopulationHeading);
 }
 
-void VerifyQuestionIsConsistent(const Tf& f)
-{
+void VerifyQuestionIsConsistent(const Tf& f) {
     const globina::QuizState& quiz = f.Quiz();
     QVERIFY(driver::KindOf(f.Label2->text()) != 0);
     QCOMPARE(f.Label2->text(), driver::Text(quiz.Question));
@@ -78,8 +73,7 @@ private slots:
     void everyResultLineFitsThePage();
 };
 
-void QuizPageTest::startShowsARealQuestionAndNoResult()
-{
+void QuizPageTest::startShowsARealQuestionAndNoResult() {
     Tf f;
     driver::Show(f);
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
@@ -92,8 +86,7 @@ void QuizPageTest::startShowsARealQuestionAndNoResult()
         QVERIFY2(!result->isVisible(), qPrintable(result->objectName()));
 }
 
-void QuizPageTest::answering_data()
-{
+void QuizPageTest::answering_data() {
     QTest::addColumn<int>("button");
     QTest::addColumn<bool>("right");
 
@@ -103,8 +96,7 @@ void QuizPageTest::answering_data()
     QTest::newRow("second button, wrong") << 2 << false;
 }
 
-void QuizPageTest::answering()
-{
+void QuizPageTest::answering() {
     QFETCH(int, button);
     QFETCH(bool, right);
 
@@ -130,8 +122,8 @@ void QuizPageTest::answering()
 
     const std::int32_t first = driver::Figure(answered.Name1, answered.Kind);
     const std::int32_t second = driver::Figure(answered.Name2, answered.Kind);
-    const int smallerBar = first < second ? globina::PercentBar(first, second)
-                                          : globina::PercentBar(second, first);
+    const int smallerBar =
+        first < second ? globina::PercentBar(first, second) : globina::PercentBar(second, first);
     QCOMPARE(f.Gauge5->Progress(), first < second ? smallerBar : 100);
     QCOMPARE(f.Gauge6->Progress(), first < second ? 100 : smallerBar);
     QVERIFY(smallerBar >= 10);
@@ -147,8 +139,7 @@ void QuizPageTest::answering()
     QVERIFY(f.Gauge6->isVisible());
 }
 
-void QuizPageTest::everySetting_data()
-{
+void QuizPageTest::everySetting_data() {
     QTest::addColumn<int>("setting");
     QTest::addColumn<QSet<int>>("kinds");
 
@@ -157,8 +148,7 @@ void QuizPageTest::everySetting_data()
     QTest::newRow("Náhodný výber") << 2 << QSet<int>{globina::KindArea, globina::KindPopulation};
 }
 
-void QuizPageTest::everySetting()
-{
+void QuizPageTest::everySetting() {
     QFETCH(int, setting);
     QFETCH(QSet<int>, kinds);
 
@@ -179,8 +169,7 @@ void QuizPageTest::everySetting()
     QCOMPARE(seen, kinds);
 }
 
-void QuizPageTest::settingChangedWhileAQuestionIsShown_data()
-{
+void QuizPageTest::settingChangedWhileAQuestionIsShown_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
 
@@ -190,8 +179,7 @@ void QuizPageTest::settingChangedWhileAQuestionIsShown_data()
     QTest::newRow("random, then population") << 2 << 1;
 }
 
-void QuizPageTest::settingChangedWhileAQuestionIsShown()
-{
+void QuizPageTest::settingChangedWhileAQuestionIsShown() {
     QFETCH(int, from);
     QFETCH(int, to);
 
@@ -216,16 +204,14 @@ void QuizPageTest::settingChangedWhileAQuestionIsShown()
     QCOMPARE(QuestionOnDisplay(f).Kind, to == 0 ? globina::KindArea : globina::KindPopulation);
 }
 
-void QuizPageTest::everyResultLineFitsThePage_data()
-{
+void QuizPageTest::everyResultLineFitsThePage_data() {
     QTest::addColumn<int>("kind");
 
     QTest::newRow("area") << int(globina::KindArea);
     QTest::newRow("population") << int(globina::KindPopulation);
 }
 
-void QuizPageTest::everyResultLineFitsThePage()
-{
+void QuizPageTest::everyResultLineFitsThePage() {
     QFETCH(int, kind);
 
     Tf f;

@@ -8,9 +8,8 @@
 
 #include "Titles.h"
 
-#define GLOBINA_UI_TEST_MAIN(TestClass)                                                  \
-    int main(int argc, char* argv[])                                                    \
-    {                                                                                   \
+#define GLOBINA_UI_TEST_MAIN(TestClass)                                                 \
+    int main(int argc, char* argv[]) {                                                  \
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                             \
             qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
         QApplication app(argc, argv);                                                   \

@@ -9,8 +9,8 @@
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QProxyStyle>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -23,31 +23,26 @@
 #include "TestMain.h"
 #include "Unit1.h"
 
-using globina::TGauge;
 using globina::Tf;
+using globina::TGauge;
 namespace colours = globina::colours;
 
 namespace {
 
-QWidget* Control(Tf& f, const QString& name)
-{
-    if (name == QLatin1String("f"))
-        return &f;
+QWidget* Control(Tf& f, const QString& name) {
+    if (name == QLatin1String("f")) return &f;
     return f.findChild<QWidget*>(name);
 }
 
 // What a page shows: every named control's text, visibility and progress.
-QStringList Snapshot(QWidget* page)
-{
+QStringList Snapshot(QWidget* page) {
     QStringList lines;
     for (QWidget* control : page->findChildren<QWidget*>()) {
-        if (control->objectName().isEmpty())
-            continue;
+        if (control->objectName().isEmpty()) continue;
         QString line = control->objectName() + (control->isHidden() ? " hidden" : " shown");
         if (auto* label = qobject_cast<QLabel*>(control))
             line += " " + label->text() + " " + label->palette().color(QPalette::Window).name();
-        if (auto* button = qobject_cast<QAbstractButton*>(control))
-            line += " " + button->text();
+        if (auto* button = qobject_cast<QAbstractButton*>(control)) line += " " + button->text();
         if (auto* gauge = qobject_cast<TGauge*>(control))
             line += " " + QString::number(gauge->Progress());
         if (auto* list = qobject_cast<QComboBox*>(control))
@@ -57,23 +52,19 @@ QStringList Snapshot(QWidget* page)
     return lines;
 }
 
-QStringList QuizSnapshot(const Tf& f)
-{
+QStringList QuizSnapshot(const Tf& f) {
     const globina::QuizState& quiz = f.Quiz();
-    return Snapshot(f.TabSheet1)
-           << driver::Text(quiz.Question) << driver::Text(quiz.Name1) << driver::Text(quiz.Name2)
-           << QString::number(quiz.FAnswer) << driver::Text(quiz.FValue1)
-           << driver::Text(quiz.FValue2);
+    return Snapshot(f.TabSheet1) << driver::Text(quiz.Question) << driver::Text(quiz.Name1)
+                                 << driver::Text(quiz.Name2) << QString::number(quiz.FAnswer)
+                                 << driver::Text(quiz.FValue1) << driver::Text(quiz.FValue2);
 }
 
-QColor PixelAt(Tf& f, QWidget* within, const QPoint& point)
-{
+QColor PixelAt(Tf& f, QWidget* within, const QPoint& point) {
     const QImage image = f.grab().toImage();
     return image.pixelColor(within->mapTo(&f, point));
 }
 
-void ChooseState(Tf& f, const char* name)
-{
+void ChooseState(Tf& f, const char* name) {
     const int index = f.ComboBox1->findText(QString::fromUtf8(name));
     QVERIFY(index >= 0);
     f.ComboBox1->setCurrentIndex(index);
@@ -113,8 +104,7 @@ private slots:
     void quizAndInformationPageAreIndependent();
 };
 
-void WindowTest::captionAndFixedSize()
-{
+void WindowTest::captionAndFixedSize() {
     Tf f;
     driver::Show(f);
     QCOMPARE(f.windowTitle(), QStringLiteral("Globina 1.0"));
@@ -135,8 +125,7 @@ void WindowTest::captionAndFixedSize()
     QCOMPARE(f.size(), QSize(392, 266));
 }
 
-void WindowTest::centredOnTheScreen()
-{
+void WindowTest::centredOnTheScreen() {
     Tf f;
     driver::Show(f);
     const QPoint centre = f.screen()->availableGeometry().center();
@@ -149,8 +138,7 @@ void WindowTest::centredOnTheScreen()
                             .arg(centre.y())));
 }
 
-void WindowTest::pagesInOrderQuizInFront()
-{
+void WindowTest::pagesInOrderQuizInFront() {
     Tf f;
     QCOMPARE(f.PageControl1->count(), 3);
     QCOMPARE(f.PageControl1->tabText(0), QStringLiteral("Porovnaj štáty"));
@@ -172,8 +160,7 @@ void WindowTest::pagesInOrderQuizInFront()
     QCOMPARE(f.Label11->text(), QStringLiteral("(porovnanie s počtom ob. SR)"));
 }
 
-void WindowTest::focusOnTheTabsAtStart()
-{
+void WindowTest::focusOnTheTabsAtStart() {
     Tf f;
     driver::Show(f);
     f.activateWindow();
@@ -187,8 +174,7 @@ void WindowTest::focusOnTheTabsAtStart()
     QCOMPARE(QApplication::focusWidget(), f.Button2);
 }
 
-void WindowTest::placesAndSizes_data()
-{
+void WindowTest::placesAndSizes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");  // width and height 0: sized to its text
 
@@ -220,16 +206,14 @@ void WindowTest::placesAndSizes_data()
     QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
 }
 
-void WindowTest::placesAndSizes()
-{
+void WindowTest::placesAndSizes() {
     QFETCH(QString, name);
     QFETCH(QRect, geometry);
 
     Tf f;
     driver::Show(f);
     // Every page once in front, so that each has its final geometry.
-    for (int page = 2; page >= 0; --page)
-        f.PageControl1->setCurrentIndex(page);
+    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
     QWidget* control = Control(f, name);
     QVERIFY(control);
     if (geometry.size().isNull()) {
@@ -240,8 +224,7 @@ void WindowTest::placesAndSizes()
     }
 }
 
-void WindowTest::pagesHoldTheirControls()
-{
+void WindowTest::pagesHoldTheirControls() {
     Tf f;
     driver::Show(f);
     f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Spojené štáty americké")));
@@ -256,22 +239,21 @@ void WindowTest::pagesHoldTheirControls()
     }
 }
 
-void WindowTest::visibilityAtStart_data()
-{
+void WindowTest::visibilityAtStart_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<bool>("shown");
 
     for (const char* name : {"Label1", "PageControl1", "Label2", "Button1", "Button2",
                              "RadioGroup1", "Label4", "ComboBox1"})
         QTest::newRow(name) << name << true;
-    for (const char* name : {"Label3", "Label16", "Gauge5", "Label14", "Gauge6", "Label15",
-                             "Label5", "Label12", "Label13", "Label6", "Gauge1", "Gauge2",
-                             "Label10", "Label7", "Gauge3", "Gauge4", "Label11", "Label8", "Label9"})
+    for (const char* name :
+         {"Label3", "Label16", "Gauge5", "Label14", "Gauge6", "Label15", "Label5", "Label12",
+          "Label13", "Label6", "Gauge1", "Gauge2", "Label10", "Label7", "Gauge3", "Gauge4",
+          "Label11", "Label8", "Label9"})
         QTest::newRow(name) << name << false;
 }
 
-void WindowTest::visibilityAtStart()
-{
+void WindowTest::visibilityAtStart() {
     QFETCH(QString, name);
     QFETCH(bool, shown);
 
@@ -282,8 +264,7 @@ void WindowTest::visibilityAtStart()
     QCOMPARE(!control->isHidden(), shown);
 }
 
-void WindowTest::firstQuestionBeforeTheWindowIsShown()
-{
+void WindowTest::firstQuestionBeforeTheWindowIsShown() {
     Tf f;  // never shown: FormCreate has done its work in the constructor
     const globina::QuizState& quiz = f.Quiz();
     QVERIFY(quiz.FAnswer == 1 || quiz.FAnswer == 2);
@@ -298,8 +279,7 @@ void WindowTest::firstQuestionBeforeTheWindowIsShown()
     QCOMPARE(f.ComboBox1->currentText(), QString());
 }
 
-void WindowTest::coloursOfTheDesign_data()
-{
+void WindowTest::coloursOfTheDesign_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
     QTest::addColumn<QColor>("colour");
@@ -329,8 +309,7 @@ void WindowTest::coloursOfTheDesign_data()
     QTest::newRow("note window text") << "Label10" << text << windowText;
 }
 
-void WindowTest::coloursOfTheDesign()
-{
+void WindowTest::coloursOfTheDesign() {
     QFETCH(QString, name);
     QFETCH(int, role);
     QFETCH(QColor, colour);
@@ -341,8 +320,7 @@ void WindowTest::coloursOfTheDesign()
     QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
 }
 
-void WindowTest::gaugeColours_data()
-{
+void WindowTest::gaugeColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("fore");
     QTest::addColumn<QColor>("back");
@@ -359,8 +337,7 @@ void WindowTest::gaugeColours_data()
     QTest::newRow("Gauge6") << "Gauge6" << navy << moneyGreen;
 }
 
-void WindowTest::gaugeColours()
-{
+void WindowTest::gaugeColours() {
     QFETCH(QString, name);
     QFETCH(QColor, fore);
     QFETCH(QColor, back);
@@ -372,8 +349,7 @@ void WindowTest::gaugeColours()
     QCOMPARE(gauge->BackColor(), back);
 }
 
-void WindowTest::coloursHoldUnderAnyStyleAndTheme_data()
-{
+void WindowTest::coloursHoldUnderAnyStyleAndTheme_data() {
     QTest::addColumn<QString>("style");
     QTest::addColumn<bool>("darkPalette");
 
@@ -383,8 +359,7 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme_data()
     QTest::newRow("Windows style, dark theme palette") << "Windows" << true;
 }
 
-void WindowTest::coloursHoldUnderAnyStyleAndTheme()
-{
+void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
     QFETCH(QString, style);
     QFETCH(bool, darkPalette);
 
@@ -412,13 +387,13 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme()
                      qPrintable(control->objectName() + " " + control->metaObject()->className()));
 
         const QColor green(colours::clGreen);
-        QCOMPARE(PixelAt(f, &f, QPoint(196, 3)), green);         // the band above the pages
+        QCOMPARE(PixelAt(f, &f, QPoint(196, 3)), green);  // the band above the pages
         QCOMPARE(PixelAt(f, f.Label1, QPoint(2, 6)), QColor(colours::clSkyBlue));
         QCOMPARE(PixelAt(f, f.TabSheet1, QPoint(8, 150)), green);
         QCOMPARE(PixelAt(f, f.TabSheet1, QPoint(370, 60)), green);  // beside the buttons
 
         driver::PressAnswer(f, f.Quiz().FAnswer);
-        QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), green);     // a right answer on green
+        QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), green);  // a right answer on green
         driver::PressAnswer(f, 3 - f.Quiz().FAnswer);
         QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), QColor(colours::clRed));
         QCOMPARE(PixelAt(f, f.Gauge5, QPoint(0, 0)), QColor(Qt::black));
@@ -436,8 +411,7 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme()
     QApplication::setStyle(QStyleFactory::create(savedStyle));
 }
 
-void WindowTest::fontsAsDesigned_data()
-{
+void WindowTest::fontsAsDesigned_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
@@ -462,8 +436,7 @@ void WindowTest::fontsAsDesigned_data()
     QTest::newRow("region line") << "Label9" << 11 << false;
 }
 
-void WindowTest::fontsAsDesigned()
-{
+void WindowTest::fontsAsDesigned() {
     QFETCH(QString, name);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
@@ -477,8 +450,7 @@ void WindowTest::fontsAsDesigned()
     QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
 }
 
-void WindowTest::textsFitTheirBoxes_data()
-{
+void WindowTest::textsFitTheirBoxes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
@@ -488,21 +460,22 @@ void WindowTest::textsFitTheirBoxes_data()
     QTest::newRow("wrong verdict") << "Label3" << driver::Text(globina::WrongVerdict);
     QTest::newRow("area heading") << "Label16" << driver::Text(globina::AreaHeading);
     QTest::newRow("population heading") << "Label16" << driver::Text(globina::PopulationHeading);
-    QTest::newRow("area note") << "Label10" << "(porovnanie s rozlohou SR)";
-    QTest::newRow("population note") << "Label11" << "(porovnanie s počtom ob. SR)";
-    QTest::newRow("credit line, as it is") << "Label1" << "";
+    QTest::newRow("area note") << "Label10"
+                               << "(porovnanie s rozlohou SR)";
+    QTest::newRow("population note") << "Label11"
+                                     << "(porovnanie s počtom ob. SR)";
+    QTest::newRow("credit line, as it is") << "Label1"
+                                           << "";
 }
 
-void WindowTest::textsFitTheirBoxes()
-{
+void WindowTest::textsFitTheirBoxes() {
     QFETCH(QString, name);
     QFETCH(QString, text);
 
     Tf f;
     QWidget* control = Control(f, name);
     QVERIFY(control);
-    if (text.isEmpty())
-        text = qobject_cast<QLabel*>(control)->text();
+    if (text.isEmpty()) text = qobject_cast<QLabel*>(control)->text();
     const QFontMetrics metrics(control->font());
     const int width = metrics.horizontalAdvance(text);
     QVERIFY2(width <= control->width(),
@@ -514,8 +487,7 @@ void WindowTest::textsFitTheirBoxes()
     QVERIFY(metrics.height() <= control->height());
 }
 
-void WindowTest::everyNameFitsAnAnswerButton()
-{
+void WindowTest::everyNameFitsAnAnswerButton() {
     Tf f;
     for (QPushButton* button : {f.Button1, f.Button2}) {
         const QFontMetrics metrics(button->font());
@@ -542,14 +514,14 @@ namespace {
 // before the colon begins, and is raised, its foot between the top of the
 // capitals and the middle of the small letters of the caption.
 void CheckSuperscript(const QPoint& basePosition, const QFont& baseFont, const QPoint& position,
-                      const QFont& smallFont)
-{
+                      const QFont& smallFont) {
     const QFontMetrics base(baseFont);
     const QFontMetrics small(smallFont);
     const int kmEnd = basePosition.x() + base.horizontalAdvance(QStringLiteral("Rozloha v km"));
     const int colonStart =
         basePosition.x() + base.horizontalAdvance(QStringLiteral("Rozloha v km  "));
-    QVERIFY2(position.x() >= kmEnd, qPrintable(QStringLiteral("%1 < %2").arg(position.x()).arg(kmEnd)));
+    QVERIFY2(position.x() >= kmEnd,
+             qPrintable(QStringLiteral("%1 < %2").arg(position.x()).arg(kmEnd)));
     QVERIFY2(position.x() + small.horizontalAdvance(QLatin1Char('2')) <= colonStart,
              qPrintable(QStringLiteral("runs into the colon at %1").arg(colonStart)));
 
@@ -557,37 +529,37 @@ void CheckSuperscript(const QPoint& basePosition, const QFont& baseFont, const Q
     const int capitalsTop = baseLine - base.capHeight();
     const int smallBaseLine = position.y() + small.ascent();
     QVERIFY2(smallBaseLine > capitalsTop,
-             qPrintable(QStringLiteral("foot %1 above the capitals' top %2").arg(smallBaseLine).arg(capitalsTop)));
-    QVERIFY2(smallBaseLine < baseLine - base.xHeight() / 2,
-             qPrintable(QStringLiteral("foot %1 not raised over %2").arg(smallBaseLine).arg(baseLine)));
+             qPrintable(QStringLiteral("foot %1 above the capitals' top %2")
+                            .arg(smallBaseLine)
+                            .arg(capitalsTop)));
+    QVERIFY2(
+        smallBaseLine < baseLine - base.xHeight() / 2,
+        qPrintable(QStringLiteral("foot %1 not raised over %2").arg(smallBaseLine).arg(baseLine)));
     QVERIFY(position.y() >= 0);
 }
 
 }  // namespace
 
-void WindowTest::superscriptTwoInTheWindow()
-{
+void WindowTest::superscriptTwoInTheWindow() {
     Tf f;
     f.ComboBox1->setCurrentIndex(0);
     QVERIFY(!f.Label13->isHidden());
-    QCOMPARE(f.Label13->pos(), globina::SuperscriptPosition(f.Label12->pos(), f.Label12->font(),
-                                                            QStringLiteral("Rozloha v km"),
-                                                            f.Label13->font()));
+    QCOMPARE(f.Label13->pos(),
+             globina::SuperscriptPosition(f.Label12->pos(), f.Label12->font(),
+                                          QStringLiteral("Rozloha v km"), f.Label13->font()));
     QCOMPARE(f.Label13->size(), f.Label13->sizeHint());
     CheckSuperscript(f.Label12->pos(), f.Label12->font(), f.Label13->pos(), f.Label13->font());
     // Painted over the caption, as the later control of the design.
     const QWidgetList children = [&] {
         QWidgetList list;
         for (QObject* child : f.TabSheet2->children())
-            if (auto* widget = qobject_cast<QWidget*>(child))
-                list << widget;
+            if (auto* widget = qobject_cast<QWidget*>(child)) list << widget;
         return list;
     }();
     QVERIFY(children.indexOf(f.Label13) > children.indexOf(f.Label12));
 }
 
-void WindowTest::superscriptPlacementForAnyFont_data()
-{
+void WindowTest::superscriptPlacementForAnyFont_data() {
     QTest::addColumn<QString>("family");
     QTest::addColumn<int>("basePixels");
     QTest::addColumn<QString>("smallFamily");
@@ -597,13 +569,14 @@ void WindowTest::superscriptPlacementForAnyFont_data()
     QTest::newRow("DejaVu Sans 11 and 8") << "DejaVu Sans" << 11 << "DejaVu Sans" << 8;
     QTest::newRow("DejaVu Sans Condensed 11, Liberation 8")
         << "DejaVu Sans Condensed" << 11 << "Liberation Sans" << 8;
-    QTest::newRow("Liberation Sans 16 and 11") << "Liberation Sans" << 16 << "Liberation Sans" << 11;
+    QTest::newRow("Liberation Sans 16 and 11")
+        << "Liberation Sans" << 16 << "Liberation Sans" << 11;
     QTest::newRow("DejaVu Sans 14 and 10") << "DejaVu Sans" << 14 << "DejaVu Sans" << 10;
-    QTest::newRow("Liberation Serif 11 and 8") << "Liberation Serif" << 11 << "Liberation Serif" << 8;
+    QTest::newRow("Liberation Serif 11 and 8")
+        << "Liberation Serif" << 11 << "Liberation Serif" << 8;
 }
 
-void WindowTest::superscriptPlacementForAnyFont()
-{
+void WindowTest::superscriptPlacementForAnyFont() {
     QFETCH(QString, family);
     QFETCH(int, basePixels);
     QFETCH(QString, smallFamily);
@@ -619,8 +592,7 @@ void WindowTest::superscriptPlacementForAnyFont()
     CheckSuperscript(basePosition, base, position, small);
 }
 
-void WindowTest::switchingPagesChangesNothing()
-{
+void WindowTest::switchingPagesChangesNothing() {
     Tf f;
     driver::Show(f);
     driver::ClickTab(f, 2);
@@ -631,8 +603,7 @@ void WindowTest::switchingPagesChangesNothing()
     const QStringList information = Snapshot(f.TabSheet2);
     const QStringList settings = Snapshot(f.TabSheet3);
 
-    for (int page : {1, 2, 0, 2, 1, 0})
-        driver::ClickTab(f, page);
+    for (int page : {1, 2, 0, 2, 1, 0}) driver::ClickTab(f, page);
     QTest::keyClick(f.PageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->currentIndex(), 1);
     QTest::keyClick(f.PageControl1->tabBar(), Qt::Key_Tab, Qt::ControlModifier);
@@ -646,14 +617,12 @@ void WindowTest::switchingPagesChangesNothing()
     QCOMPARE(Snapshot(f.TabSheet3), settings);
 }
 
-void WindowTest::quizAndInformationPageAreIndependent()
-{
+void WindowTest::quizAndInformationPageAreIndependent() {
     Tf f;
     driver::Show(f);
     ChooseState(f, "Nauru");
     const QStringList information = Snapshot(f.TabSheet2);
-    for (int answer = 0; answer < 5; ++answer)
-        driver::PressAnswer(f, 1 + answer % 2);
+    for (int answer = 0; answer < 5; ++answer) driver::PressAnswer(f, 1 + answer % 2);
     QCOMPARE(Snapshot(f.TabSheet2), information);
 
     const QStringList quiz = QuizSnapshot(f);
