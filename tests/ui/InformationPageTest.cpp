@@ -234,12 +234,17 @@ void InformationPageTest::choosingByMouse() {
     Tf f;
     ShowInformationPage(f);
     QComboBox* list = f.ComboBox1;
+    // The popup must stand still before a row is aimed at: no opening animation,
+    // and the row in view once the popup has done its own scrolling.
+    QApplication::setEffectEnabled(Qt::UI_AnimateCombo, false);
     QTest::mouseClick(list, Qt::LeftButton);
     QAbstractItemView* view = list->view();
     QTRY_VERIFY(view->isVisible());
+    QVERIFY(QTest::qWaitForWindowExposed(view->window()));
 
     const QModelIndex nauru = view->model()->index(list->findText(QStringLiteral("Nauru")), 0);
     view->scrollTo(nauru);
+    QTRY_VERIFY(view->viewport()->rect().contains(view->visualRect(nauru)));
     const QPoint where = view->visualRect(nauru).center();
     QTest::mouseMove(view->viewport(), where);
     QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, where);
