@@ -1,10 +1,10 @@
 // Globina's start: the application, its main window f, the message loop.
 
 #include <QApplication>
-#include <QIcon>
 
 #include "Titles.h"
 #include "Unit1.h"
+#include "WindowIcon.h"
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
@@ -13,7 +13,7 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
     // The installed desktop entry's name, so docks and Wayland match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral("sk.globina.Globina"));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/icons/sk.globina.Globina.svg")));
+    QApplication::setWindowIcon(globina::WindowIcon());
 
     globina::Tf f;
     f.show();

@@ -1,6 +1,4 @@
-#include <QByteArray>
 #include <QColor>
-#include <QFile>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QImage>
@@ -11,24 +9,38 @@
 
 #include <gtest/gtest.h>
 
+#include "WindowIcon.h"
+
 namespace {
 
-constexpr auto kResource = ":/icons/sk.globina.Globina.svg";
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return {};
-    return file.readAll();
+QImage Pixels(const QIcon& icon, int size) {
+    return icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-TEST(IconResource, HoldsTheInstalledIconUnchanged) {
-    const QByteArray resource = ReadAll(kResource);
-    ASSERT_FALSE(resource.isEmpty()) << "no icon in the resources";
-    EXPECT_EQ(resource, ReadAll(QStringLiteral(GLOBINA_ICON_SOURCE)));
+// The pixels compiled into the program are the installed SVG file as Qt's SVG
+// icon engine draws it, size by size.
+TEST(WindowIcon, IsTheInstalledIconAtEverySize) {
+    const QIcon installed(QStringLiteral(GLOBINA_ICON_SOURCE));
+    ASSERT_FALSE(installed.isNull()) << "cannot read the installed icon";
+    const QIcon window = globina::WindowIcon();
+    for (const QSize& size : globina::WindowIconSizes()) {
+        const QImage expected = Pixels(installed, size.width());
+        ASSERT_EQ(expected.size(), size);
+        EXPECT_EQ(Pixels(window, size.width()), expected) << "at " << size.width() << " pixels";
+    }
+}
+
+TEST(WindowIcon, OffersTheRenderedSizes) {
+    const QList<QSize> sizes = globina::WindowIconSizes();
+    EXPECT_EQ(globina::WindowIcon().availableSizes(), sizes);
+    // The sizes desktops ask a window for, from the menu's up to the task switcher's.
+    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
 TEST(IconResource, QtCanReadSvg) {
-    // Without Qt's SVG plugins a QIcon from an .svg file is silently empty.
+    // Without Qt's SVG plugins a QIcon from an .svg file is silently empty: the
+    // build renders the window's icon through them.
     EXPECT_TRUE(QImageReader::supportedImageFormats().contains("svg"));
 }
 
@@ -37,7 +49,7 @@ class IconRendering : public testing::TestWithParam<int> {};
 // A globe on a transparent square: sea or land in the middle, nothing in the corners.
 TEST_P(IconRendering, DrawsAGlobeAtEverySize) {
     const int size = GetParam();
-    const QIcon icon(QString::fromLatin1(kResource));
+    const QIcon icon = globina::WindowIcon();
     ASSERT_FALSE(icon.isNull());
     const QImage image = icon.pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
     ASSERT_EQ(image.size(), QSize(size, size));

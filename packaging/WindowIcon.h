@@ -1,0 +1,16 @@
+#pragma once
+// The window's icon: the installed SVG icon, rendered at fixed sizes when the
+// program is built and compiled in as pixels.
+
+#include <QIcon>
+#include <QList>
+#include <QSize>
+
+namespace globina {
+
+// The sizes the icon holds, smallest first.
+QList<QSize> WindowIconSizes();
+
+QIcon WindowIcon();
+
+}  // namespace globina
