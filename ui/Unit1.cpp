@@ -283,11 +283,8 @@ void Tf::BuildInformationPage() {
     Label12 = NewLabel(page, 24, 80, "Rozloha v km  :", Sizing::ToText);
     Label13 = SetUpLabel(new TDecorationLabel(QStringLiteral("2"), page), 90, 78, Sizing::ToText);
     Label13->setFont(DesignFont(DesignFace::Arial, 8));
-    // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
-    // after "km" whatever face stands in for the design's.
-    Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),
-                                      QStringLiteral("Rozloha v km"), Label13->font()));
-    SetSizedText(Label13, Label13->text());
+    // Placed once its page or the details are first shown (PlaceSuperscript): one more
+    // font to load, for a label hidden until a state is chosen.
     Label6 = NewLabel(page, 104, 80, "0", Sizing::ToText);
     Gauge1 = NewGauge(page, 160, 82, 185, 9, colours::clTeal, colours::clSilver, 50);
     Gauge2 = NewGauge(page, 160, 94, 185, 9, colours::clNavy, colours::clSilver, 25);
@@ -306,6 +303,22 @@ void Tf::BuildInformationPage() {
          std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10,
                                          Label7, Gauge3, Gauge4, Label11, Label8, Label9})
         detail->hide();
+    page->installEventFilter(this);
+}
+
+void Tf::PlaceSuperscript() {
+    if (FSuperscriptPlaced) return;
+    FSuperscriptPlaced = true;
+    // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
+    // after "km" whatever face stands in for the design's.
+    Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),
+                                      QStringLiteral("Rozloha v km"), Label13->font()));
+    SetSizedText(Label13, Label13->text());
+}
+
+bool Tf::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == TabSheet2 && event->type() == QEvent::Show) PlaceSuperscript();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Tf::NameForAssistiveTechnology() {
@@ -387,6 +400,7 @@ void Tf::FillStateList() {
 
 void Tf::ComboBox1Change() {
     RunGuarded(this, [this] {
+        PlaceSuperscript();  // the details may be shown before their page
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
         if (!profile) return;  // no state selected: the page stays as it is

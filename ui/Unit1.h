@@ -72,10 +72,14 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     void BuildQuizPage();
     void BuildSettingsPage();
     void BuildInformationPage();
+    void PlaceSuperscript();
     void NameForAssistiveTechnology();
     void SetUpKeyboard();
     void FillStateList();
@@ -83,6 +87,7 @@ private:
 
     QuizState FQuiz;
     RandomEngine FEngine;
+    bool FSuperscriptPlaced = false;
 };
 
 }  // namespace globina
