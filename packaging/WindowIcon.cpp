@@ -23,7 +23,7 @@ QIcon WindowIcon() {
         const int size = icon_pixels::Sizes[index];
         // The image only reads the compiled-in pixels; the pixmap takes a copy.
         const QImage image(reinterpret_cast<const uchar*>(icon_pixels::Pixels[index]), size, size,
-                           size * 4, QImage::Format_ARGB32_Premultiplied);
+                           static_cast<qsizetype>(size) * 4, QImage::Format_ARGB32_Premultiplied);
         icon.addPixmap(QPixmap::fromImage(image));
     }
     return icon;
