@@ -88,4 +88,19 @@ inline int LargerButton(const globina::Tf& f) {
     return first > second ? 1 : 2;
 }
 
+// Rows of (label name, text) for the texts the program writes into fixed
+// boxes, for a `_data` function with the columns "name" and "text"; an empty
+// text stands for the label's own caption.
+inline void AddFixedBoxTexts() {
+    QTest::newRow("area question") << "Label2" << Text(globina::AreaQuestion);
+    QTest::newRow("population question") << "Label2" << Text(globina::PopulationQuestion);
+    QTest::newRow("right verdict") << "Label3" << Text(globina::RightVerdict);
+    QTest::newRow("wrong verdict") << "Label3" << Text(globina::WrongVerdict);
+    QTest::newRow("area heading") << "Label16" << Text(globina::AreaHeading);
+    QTest::newRow("population heading") << "Label16" << Text(globina::PopulationHeading);
+    QTest::newRow("area note") << "Label10" << QStringLiteral("(porovnanie s rozlohou SR)");
+    QTest::newRow("population note") << "Label11" << QStringLiteral("(porovnanie s počtom ob. SR)");
+    QTest::newRow("credit line") << "Label1" << QString();
+}
+
 }  // namespace driver

@@ -262,18 +262,7 @@ void HighDensityTest::textsFitTheirBoxes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("text");
 
-    QTest::newRow("area question") << "Label2" << driver::Text(globina::AreaQuestion);
-    QTest::newRow("population question") << "Label2" << driver::Text(globina::PopulationQuestion);
-    QTest::newRow("right verdict") << "Label3" << driver::Text(globina::RightVerdict);
-    QTest::newRow("wrong verdict") << "Label3" << driver::Text(globina::WrongVerdict);
-    QTest::newRow("area heading") << "Label16" << driver::Text(globina::AreaHeading);
-    QTest::newRow("population heading") << "Label16" << driver::Text(globina::PopulationHeading);
-    QTest::newRow("area note") << "Label10"
-                               << "(porovnanie s rozlohou SR)";
-    QTest::newRow("population note") << "Label11"
-                                     << "(porovnanie s počtom ob. SR)";
-    QTest::newRow("credit line") << "Label1"
-                                 << "";
+    driver::AddFixedBoxTexts();
     QTest::newRow("state caption") << "Label4"
                                    << "";
     QTest::newRow("area caption") << "Label12"
