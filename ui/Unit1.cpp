@@ -266,8 +266,9 @@ void Tf::BuildInformationPage() {
     QWidget* page = TabSheet2;
 
     Label4 = NewLabel(page, 24, 20, "Štát:", Sizing::ToText);
+    // Sized to this bold face when its page is first shown (LayOutInformationPage):
+    // measuring it loads a face of its own, which the quiz page does not use.
     Label4->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
-    SetSizedText(Label4, Label4->text());
 
     ComboBox1 = new QComboBox(page);
     ComboBox1->setGeometry(64, 16, 281, 21);
@@ -283,8 +284,8 @@ void Tf::BuildInformationPage() {
     Label12 = NewLabel(page, 24, 80, "Rozloha v km  :", Sizing::ToText);
     Label13 = SetUpLabel(new TDecorationLabel(QStringLiteral("2"), page), 90, 78, Sizing::ToText);
     Label13->setFont(DesignFont(DesignFace::Arial, 8));
-    // Placed once its page or the details are first shown (PlaceSuperscript): one more
-    // font to load, for a label hidden until a state is chosen.
+    // Placed once its page or the details are first shown (LayOutInformationPage): one
+    // more font to load, for a label hidden until a state is chosen.
     Label6 = NewLabel(page, 104, 80, "0", Sizing::ToText);
     Gauge1 = NewGauge(page, 160, 82, 185, 9, colours::clTeal, colours::clSilver, 50);
     Gauge2 = NewGauge(page, 160, 94, 185, 9, colours::clNavy, colours::clSilver, 25);
@@ -306,9 +307,10 @@ void Tf::BuildInformationPage() {
     page->installEventFilter(this);
 }
 
-void Tf::PlaceSuperscript() {
-    if (FSuperscriptPlaced) return;
-    FSuperscriptPlaced = true;
+void Tf::LayOutInformationPage() {
+    if (FInformationPageLaidOut) return;
+    FInformationPageLaidOut = true;
+    SetSizedText(Label4, Label4->text());
     // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
     // after "km" whatever face stands in for the design's.
     Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),
@@ -317,7 +319,7 @@ void Tf::PlaceSuperscript() {
 }
 
 bool Tf::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TabSheet2 && event->type() == QEvent::Show) PlaceSuperscript();
+    if (watched == TabSheet2 && event->type() == QEvent::Show) LayOutInformationPage();
     return QWidget::eventFilter(watched, event);
 }
 
@@ -400,7 +402,7 @@ void Tf::FillStateList() {
 
 void Tf::ComboBox1Change() {
     RunGuarded(this, [this] {
-        PlaceSuperscript();  // the details may be shown before their page
+        LayOutInformationPage();  // the details may be shown before their page
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
         if (!profile) return;  // no state selected: the page stays as it is

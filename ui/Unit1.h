@@ -79,7 +79,7 @@ private:
     void BuildQuizPage();
     void BuildSettingsPage();
     void BuildInformationPage();
-    void PlaceSuperscript();
+    void LayOutInformationPage();
     void NameForAssistiveTechnology();
     void SetUpKeyboard();
     void FillStateList();
@@ -87,7 +87,7 @@ private:
 
     QuizState FQuiz;
     RandomEngine FEngine;
-    bool FSuperscriptPlaced = false;
+    bool FInformationPageLaidOut = false;
 };
 
 }  // namespace globina

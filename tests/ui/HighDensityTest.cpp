@@ -278,6 +278,11 @@ void HighDensityTest::textsFitTheirBoxes() {
     Tf f;
     auto* label = f.findChild<QLabel*>(name);
     QVERIFY(label);
+    // A caption sized to its text is sized by the time its page is first in front.
+    driver::Show(f);
+    for (int page = 0; page < f.PageControl1->count(); ++page)
+        if (f.PageControl1->widget(page)->isAncestorOf(label))
+            f.PageControl1->setCurrentIndex(page);
     if (text.isEmpty()) text = label->text();
     const QFontMetricsF metrics(label->font());
     QVERIFY2(metrics.horizontalAdvance(text) <= label->width(),
