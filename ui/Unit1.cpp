@@ -11,6 +11,7 @@
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QItemDelegate>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QLabel>
@@ -82,6 +83,20 @@ void SetSizedText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
 }
+
+// The open list's rows are all 13 pixels high, as the design has them: one answer
+// for every row rather than a size stored with each of the 198 items at start.
+// Otherwise it is the list's own kind of delegate, which paints a row the same way.
+class FixedRowDelegate : public QItemDelegate {
+public:
+    using QItemDelegate::QItemDelegate;
+
+    [[nodiscard]] QSize sizeHint(const QStyleOptionViewItem& /*option*/,
+                                 const QModelIndex& /*index*/) const override {
+        constexpr int RowHeight = 13;
+        return {0, RowHeight};
+    }
+};
 
 TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb fore, QRgb back,
                  int progress) {
@@ -202,7 +217,9 @@ Tf::Tf(QWidget* parent)
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tf::ComboBox1Change);
 
-    ComboBox1->view();  // makes the list's popup now, so that it gets the window's style too
+    // Giving the list its rows' delegate makes its popup now, so that the popup gets
+    // the window's style too.
+    ComboBox1->setItemDelegate(new FixedRowDelegate(ComboBox1));
     ApplyWindowStyle(this);
 
     if (const QScreen* screen = this->screen())
@@ -395,9 +412,6 @@ void Tf::FillStateList() {
     const QSignalBlocker quiet(ComboBox1);
     ComboBox1->addItems(names);
     ComboBox1->setCurrentIndex(-1);
-    // The open list's rows are 13 pixels high, as the design has them.
-    for (int index = 0; index < ComboBox1->count(); ++index)
-        ComboBox1->setItemData(index, QSize(0, 13), Qt::SizeHintRole);
 }
 
 void Tf::ComboBox1Change() {
