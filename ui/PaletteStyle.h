@@ -1,7 +1,8 @@
 #pragma once
 // The one style of the main window: Fusion, which paints with the palette on
 // every platform, so that the design's colours hold under any desktop style or
-// platform theme. Two changes bring it nearer the form's own controls.
+// platform theme. Two changes bring it nearer the form's own controls,
+// and one keeps its first paint on the program's own thread.
 
 #include <QProxyStyle>
 
@@ -17,6 +18,15 @@ public:
     // on the group's own background rather than on Fusion's tinted panel.
     void drawComplexControl(ComplexControl control, const QStyleOptionComplex* option,
                             QPainter* painter, const QWidget* widget = nullptr) const override;
+
+    // The page control's frame: Fusion's own, painted at its smallest and grown to
+    // its size by repeating its middle row and column. Fusion strokes it with
+    // translucent lines, and the raster engine hands a translucent line of a hundred
+    // rows or pixels or more to helper threads, which the first paint would start for
+    // this alone. Grown, the frame reaches the window in pieces too small for that,
+    // with the same pixels.
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget = nullptr) const override;
 
     // A drop-down list opens as a list of rows below its box, so that it shows
     // as many rows as the list asks for.
