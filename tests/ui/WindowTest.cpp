@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -14,6 +15,9 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionTabWidgetFrame>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Colours.h"
@@ -92,6 +96,8 @@ private slots:
     void gaugeColours();
     void coloursHoldUnderAnyStyleAndTheme_data();
     void coloursHoldUnderAnyStyleAndTheme();
+    void pageFrameIsFusionsOwn_data();
+    void pageFrameIsFusionsOwn();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
     void textsFitTheirBoxes_data();
@@ -448,6 +454,43 @@ void WindowTest::fontsAsDesigned() {
     QCOMPARE(resolved.pixelSize(), pixelSize);
     QCOMPARE(resolved.bold(), bold);
     QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
+}
+
+void WindowTest::pageFrameIsFusionsOwn_data() {
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QColor>("under");
+
+    QTest::newRow("the window's, on green") << QSize(392, 245) << QColor(colours::clGreen);
+    QTest::newRow("the window's, on white") << QSize(392, 245) << QColor(Qt::white);
+    QTest::newRow("small, on black") << QSize(11, 11) << QColor(Qt::black);
+    QTest::newRow("tall and narrow") << QSize(20, 400) << QColor(colours::clSkyBlue);
+    QTest::newRow("too small to grow") << QSize(6, 5) << QColor(colours::clGreen);
+}
+
+void WindowTest::pageFrameIsFusionsOwn() {
+    QFETCH(QSize, size);
+    QFETCH(QColor, under);
+
+    // The window's style paints the page control's frame in pieces of its own;
+    // pixel for pixel it is the frame Fusion paints.
+    Tf f;
+    auto* windowStyle = qobject_cast<QProxyStyle*>(f.style());
+    QVERIFY(windowStyle);
+    QStyleOptionTabWidgetFrame option;
+    option.initFrom(f.PageControl1);
+    option.rect = QRect(QPoint(3, 2), size);
+    option.shape = QTabBar::RoundedNorth;
+    option.lineWidth =
+        windowStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f.PageControl1);
+    const auto painted = [&](const QStyle* style) {
+        QImage image(size + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
+        image.fill(under);
+        QPainter painter(&image);
+        style->drawPrimitive(QStyle::PE_FrameTabWidget, &option, &painter, f.PageControl1);
+        painter.end();
+        return image;
+    };
+    QCOMPARE(painted(windowStyle), painted(windowStyle->baseStyle()));
 }
 
 void WindowTest::textsFitTheirBoxes_data() {
