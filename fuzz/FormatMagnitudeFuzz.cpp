@@ -14,23 +14,9 @@
 #include <string_view>
 
 #include "NumberText.h"
+#include "Printable.h"
 
 namespace {
-
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            out += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        }
-    }
-    return out;
-}
 
 [[noreturn]] void Mismatch(std::string_view text, const std::string& what) {
     std::fprintf(stderr, "MISMATCH FormatMagnitude(\"%s\"): %s\n", Printable(text).c_str(),

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "NumberText.h"
+#include "Printable.h"
 
 namespace {
 
@@ -60,21 +61,6 @@ Outcome Actual(std::string_view text) {
         return {std::nullopt, error.what()};
     }
     // Any other exception escapes and the fuzzer reports it as a crash.
-}
-
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0x20 && byte < 0x7f && c != '\\') {
-            out += c;
-        } else {
-            char escaped[8];
-            std::snprintf(escaped, sizeof escaped, "\\x%02x", byte);
-            out += escaped;
-        }
-    }
-    return out;
 }
 
 std::string Describe(const Outcome& outcome) {
