@@ -183,33 +183,7 @@ void WindowTest::focusOnTheTabsAtStart() {
 void WindowTest::placesAndSizes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");  // width and height 0: sized to its text
-
-    QTest::newRow("Label1") << "Label1" << QRect(0, 253, 392, 13);
-    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 8, 392, 245);
-    QTest::newRow("Label2") << "Label2" << QRect(24, 16, 337, 25);
-    QTest::newRow("Button1") << "Button1" << QRect(24, 48, 337, 25);
-    QTest::newRow("Button2") << "Button2" << QRect(24, 80, 337, 25);
-    QTest::newRow("Label3") << "Label3" << QRect(24, 128, 337, 13);
-    QTest::newRow("Label16") << "Label16" << QRect(24, 158, 169, 13);
-    QTest::newRow("Gauge5") << "Gauge5" << QRect(24, 176, 169, 12);
-    QTest::newRow("Label14") << "Label14" << QRect(200, 176, 0, 0);
-    QTest::newRow("Gauge6") << "Gauge6" << QRect(24, 192, 169, 12);
-    QTest::newRow("Label15") << "Label15" << QRect(200, 192, 0, 0);
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(24, 24, 185, 105);
-    QTest::newRow("Label4") << "Label4" << QRect(24, 20, 0, 0);
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 16, 281, 21);
-    QTest::newRow("Label5") << "Label5" << QRect(24, 56, 0, 0);
-    QTest::newRow("Label12") << "Label12" << QRect(24, 80, 0, 0);
-    QTest::newRow("Label6") << "Label6" << QRect(104, 80, 0, 0);
-    QTest::newRow("Gauge1") << "Gauge1" << QRect(160, 82, 185, 9);
-    QTest::newRow("Gauge2") << "Gauge2" << QRect(160, 94, 185, 9);
-    QTest::newRow("Label10") << "Label10" << QRect(160, 104, 185, 13);
-    QTest::newRow("Label7") << "Label7" << QRect(24, 128, 0, 0);
-    QTest::newRow("Gauge3") << "Gauge3" << QRect(160, 130, 185, 9);
-    QTest::newRow("Gauge4") << "Gauge4" << QRect(160, 142, 185, 9);
-    QTest::newRow("Label11") << "Label11" << QRect(160, 152, 185, 13);
-    QTest::newRow("Label8") << "Label8" << QRect(24, 176, 0, 0);
-    QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
+    driver::AddDesignGeometries();
 }
 
 void WindowTest::placesAndSizes() {
