@@ -260,9 +260,7 @@ void Tf::BuildQuizPage() {
     Gauge6 = NewGauge(page, 24, 192, 169, 12, colours::clNavy, colours::clMoneyGreen, 25);
     Label15 = NewLabel(page, 200, 192, "Kambodža", Sizing::ToText);
 
-    for (QWidget* result :
-         std::initializer_list<QWidget*>{Label3, Label16, Gauge5, Label14, Gauge6, Label15})
-        result->hide();
+    for (QWidget* result : ResultControls()) result->hide();
 }
 
 void Tf::BuildSettingsPage() {
@@ -317,10 +315,7 @@ void Tf::BuildInformationPage() {
     Label8 = NewLabel(page, 24, 176, "Hlavné mesto:", Sizing::ToText);
     Label9 = NewLabel(page, 24, 192, "Oblasť:", Sizing::ToText);
 
-    for (QWidget* detail :
-         std::initializer_list<QWidget*>{Label5, Label12, Label13, Label6, Gauge1, Gauge2, Label10,
-                                         Label7, Gauge3, Gauge4, Label11, Label8, Label9})
-        detail->hide();
+    for (QWidget* detail : StateDetails()) detail->hide();
     page->installEventFilter(this);
 }
 
@@ -390,6 +385,15 @@ void Tf::SetUpKeyboard() {
     connect(previous, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
 }
 
+std::array<QWidget*, 6> Tf::ResultControls() const {
+    return {Label3, Label16, Gauge5, Label14, Gauge6, Label15};
+}
+
+std::array<QWidget*, 13> Tf::StateDetails() const {
+    return {Label5, Label12, Label13, Label6,  Gauge1, Gauge2, Label10,
+            Label7, Gauge3,  Gauge4,  Label11, Label8, Label9};
+}
+
 int Tf::RadioGroup1ItemIndex() const { return RadioGroup1Items->checkedId(); }
 
 void Tf::FormCreate() {
@@ -429,10 +433,7 @@ void Tf::ComboBox1Change() {
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
-        for (QWidget* detail : std::initializer_list<QWidget*>{
-                 Label5, Label6, Label7, Label8, Label9, Label10, Label11, Label12, Label13})
-            detail->show();
-        for (TGauge* gauge : {Gauge1, Gauge2, Gauge3, Gauge4}) gauge->show();
+        for (QWidget* detail : StateDetails()) detail->show();
     });
 }
 
@@ -461,9 +462,7 @@ void Tf::Answer(int choice) {
         Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);
         Gauge6->SetProgress(panel->Bar2);
-        for (QWidget* result :
-             std::initializer_list<QWidget*>{Label3, Label14, Label15, Label16, Gauge5, Gauge6})
-            result->show();
+        for (QWidget* result : ResultControls()) result->show();
     }
     Label2->setText(Text(FQuiz.Question));
     Button1->setText(ButtonCaption(FQuiz.Name1));

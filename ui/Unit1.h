@@ -5,6 +5,8 @@
 
 #include <QWidget>
 
+#include <array>
+
 #include "Quiz.h"
 #include "Random.h"
 
@@ -84,6 +86,10 @@ private:
     void SetUpKeyboard();
     void FillStateList();
     void Answer(int choice);
+
+    // The controls hidden until they first have something to show; then they stay.
+    std::array<QWidget*, 6> ResultControls() const;
+    std::array<QWidget*, 13> StateDetails() const;
 
     QuizState FQuiz;
     RandomEngine FEngine;
