@@ -2,6 +2,9 @@
 
 #include <QFontDatabase>
 #include <QFontMetrics>
+#include <array>
+#include <cstddef>
+#include <optional>
 
 namespace globina {
 
@@ -11,7 +14,9 @@ namespace {
 // the same face, but it asks fontconfig for the fallbacks of each missing family and
 // of the one it finds: a few milliseconds of every start.
 QString FirstInstalled(const QStringList& candidates) {
-    const QStringList installed = QFontDatabase::families();
+    // The installed families do not change while the program runs, and listing them
+    // walks the whole font database: once is enough.
+    static const QStringList installed = QFontDatabase::families();
     for (const QString& candidate : candidates) {
         for (const QString& family : installed) {
             // Families that come from several foundries are listed as "Name [Foundry]".
@@ -21,6 +26,14 @@ QString FirstInstalled(const QStringList& candidates) {
         }
     }
     return {};
+}
+
+// The installed stand-in for each design face, looked up the first time it is asked for.
+const QString& InstalledFace(DesignFace face) {
+    static std::array<std::optional<QString>, static_cast<std::size_t>(DesignFace::Arial) + 1> found;
+    std::optional<QString>& slot = found.at(static_cast<std::size_t>(face));
+    if (!slot) slot = FirstInstalled(FaceCandidates(face));
+    return *slot;
 }
 
 }  // namespace
@@ -46,10 +59,9 @@ QStringList FaceCandidates(DesignFace face) {
 
 QFont DesignFont(DesignFace face, int pixelHeight, bool bold) {
     QFont font;
-    const QStringList candidates = FaceCandidates(face);
-    const QString installed = FirstInstalled(candidates);
+    const QString& installed = InstalledFace(face);
     if (installed.isEmpty())
-        font.setFamilies(candidates);  // none of them: Qt finds the nearest
+        font.setFamilies(FaceCandidates(face));  // none of them: Qt finds the nearest
     else
         font.setFamily(installed);
     font.setStyleHint(QFont::SansSerif);

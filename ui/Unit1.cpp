@@ -59,13 +59,15 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
 // centres the text at the box's top.
 enum class Sizing { ToText, FixedCentred };
 
+// No label sized to its text is on screen at start: each is sized when it gets its
+// text or its page is first shown (SetSizedText). Measuring it here would shape a
+// text that no one sees before it changes.
 QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 0, int height = 0) {
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     if (sizing == Sizing::ToText) {
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         label->move(left, top);
-        label->adjustSize();
     } else {
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setGeometry(left, top, width, height);
@@ -323,6 +325,7 @@ void Tf::LayOutInformationPage() {
     if (FInformationPageLaidOut) return;
     FInformationPageLaidOut = true;
     SetSizedText(Label4, Label4->text());
+    SetSizedText(Label12, Label12->text());
     // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
     // after "km" whatever face stands in for the design's.
     Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),

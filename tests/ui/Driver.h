@@ -55,6 +55,16 @@ inline void PressAnswer(globina::Tf& f, int choice) {
     QTest::mouseClick(button, Qt::LeftButton);
 }
 
+// Every control on screen once: a state chosen, a question answered, and every page
+// in front in turn, ending with the quiz. Each control then has the geometry it has
+// when a user sees it.
+inline void ShowEverything(globina::Tf& f) {
+    Show(f);
+    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Slovensko")));
+    PressAnswer(f, 1);
+    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
+}
+
 // Key events with the text as a QString: QTest::keyClicks would pass it through
 // Latin-1 and lose letters such as "č".
 inline void Type(QWidget* widget, const QString& text) {

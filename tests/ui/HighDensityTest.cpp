@@ -53,13 +53,6 @@ int Count(const QImage& image, const QRect& rect, const QColor& colour) {
     return count;
 }
 
-void ShowAllPages(Tf& f) {
-    driver::Show(f);
-    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Slovensko")));
-    driver::PressAnswer(f, 1);
-    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
-}
-
 }  // namespace
 
 class HighDensityTest : public QObject {
@@ -110,9 +103,10 @@ void HighDensityTest::controlsAtTheirDesignPlaces() {
     QFETCH(QRect, geometry);
 
     Tf f;
-    ShowAllPages(f);
+    driver::ShowEverything(f);
     auto* control = f.findChild<QWidget*>(name);
     QVERIFY(control);
+    QVERIFY(!control->isHidden());
     if (geometry.width() == 0) {
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), control->sizeHint());
@@ -186,7 +180,7 @@ void HighDensityTest::gaugesScaledWithoutBlur() {
 
 void HighDensityTest::windowGaugesAtTheirScaledPlaces() {
     Tf f;
-    ShowAllPages(f);
+    driver::ShowEverything(f);
     const qreal s = Scale();
     for (int page : {0, 2}) {
         f.PageControl1->setCurrentIndex(page);
@@ -215,7 +209,7 @@ void HighDensityTest::windowGaugesAtTheirScaledPlaces() {
 
 void HighDensityTest::bandsAndBoxesAtTheirScaledPlaces() {
     Tf f;
-    ShowAllPages(f);
+    driver::ShowEverything(f);
     while (f.Quiz().FAnswer == 1)  // the next answer by the first button is wrong: a red box
         driver::PressAnswer(f, 2);
     driver::PressAnswer(f, 1);

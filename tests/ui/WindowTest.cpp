@@ -191,11 +191,10 @@ void WindowTest::placesAndSizes() {
     QFETCH(QRect, geometry);
 
     Tf f;
-    driver::Show(f);
-    // Every page once in front, so that each has its final geometry.
-    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
+    driver::ShowEverything(f);
     QWidget* control = Control(f, name);
     QVERIFY(control);
+    QVERIFY(!control->isHidden());
     if (geometry.size().isNull()) {
         QCOMPARE(control->pos(), geometry.topLeft());
         QCOMPARE(control->size(), control->sizeHint());
