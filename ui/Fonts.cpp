@@ -30,7 +30,8 @@ QString FirstInstalled(const QStringList& candidates) {
 
 // The installed stand-in for each design face, looked up the first time it is asked for.
 const QString& InstalledFace(DesignFace face) {
-    static std::array<std::optional<QString>, static_cast<std::size_t>(DesignFace::Arial) + 1> found;
+    static std::array<std::optional<QString>, static_cast<std::size_t>(DesignFace::Arial) + 1>
+        found;
     std::optional<QString>& slot = found.at(static_cast<std::size_t>(face));
     if (!slot) slot = FirstInstalled(FaceCandidates(face));
     return *slot;
