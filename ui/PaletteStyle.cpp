@@ -140,9 +140,8 @@ QStyle* WindowStyle() {
     return style.data();
 }
 
-void ApplyWindowStyle(QWidget* root) {
-    root->setStyle(WindowStyle());
-    for (QWidget* child : root->findChildren<QWidget*>()) child->setStyle(WindowStyle());
+void UseWindowStyle() {
+    if (QApplication::style() != WindowStyle()) QApplication::setStyle(WindowStyle());
 }
 
 }  // namespace globina

@@ -100,6 +100,24 @@ public:
     }
 };
 
+// The state list gives its open list the rows' delegate when it first opens: giving
+// it builds the popup, which the window's first paint has no use for.
+class StateList : public QComboBox {
+public:
+    using QComboBox::QComboBox;
+
+    void showPopup() override {
+        if (!FRowsSized) {
+            setItemDelegate(new FixedRowDelegate(this));
+            FRowsSized = true;
+        }
+        QComboBox::showPopup();
+    }
+
+private:
+    bool FRowsSized = false;
+};
+
 TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb fore, QRgb back,
                  int progress) {
     auto* gauge = new TGauge(parent);
@@ -160,6 +178,7 @@ Tf::Tf(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
     InstallAccessibleInterfaces();  // before anything asks Qt about this window
+    UseWindowStyle();               // before any control is made
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
@@ -218,11 +237,6 @@ Tf::Tf(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tf::ComboBox1Change);
-
-    // Giving the list its rows' delegate makes its popup now, so that the popup gets
-    // the window's style too.
-    ComboBox1->setItemDelegate(new FixedRowDelegate(ComboBox1));
-    ApplyWindowStyle(this);
 
     if (const QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -287,7 +301,7 @@ void Tf::BuildInformationPage() {
     // measuring it loads a face of its own, which the quiz page does not use.
     Label4->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
 
-    ComboBox1 = new QComboBox(page);
+    ComboBox1 = new StateList(page);
     ComboBox1->setGeometry(64, 16, 281, 21);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(8);

@@ -7,6 +7,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLocale>
+#include <QScrollBar>
 #include <QSet>
 #include <QTest>
 
@@ -162,8 +163,11 @@ void InformationPageTest::listAsTheDesignHasIt() {
     QAbstractItemView* view = f.ComboBox1->view();
     QTRY_VERIFY(view->isVisible());
     const int rows = view->viewport()->height() / view->sizeHintForRow(0);
+    // 198 names in 8 rows: the scroll bar shows where in the list they are.
+    const bool scrollBarShown = view->verticalScrollBar()->isVisible();
     f.ComboBox1->hidePopup();
     QCOMPARE(rows, 8);
+    QVERIFY(scrollBarShown);
 }
 
 void InformationPageTest::choosing_data() {

@@ -384,6 +384,16 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
         f.PageControl1->setCurrentIndex(2);
         QCOMPARE(PixelAt(f, f.TabSheet2, QPoint(300, 190)), green);
         QCOMPARE(PixelAt(f, f.TabSheet2, QPoint(8, 100)), green);
+
+        // The open list, made only when it first opens, is in the window's style too,
+        // scroll bars and all.
+        f.ComboBox1->showPopup();
+        QWidget* popup = f.ComboBox1->view()->window();
+        QTRY_VERIFY(popup->isVisible());
+        QVERIFY(popup->style() == windowStyle);
+        for (QWidget* part : popup->findChildren<QWidget*>())
+            QVERIFY2(part->style() == windowStyle, part->metaObject()->className());
+        f.ComboBox1->hidePopup();
     }
 
     QApplication::setPalette(savedPalette);
