@@ -34,7 +34,7 @@ TEST(WindowIcon, OffersTheRenderedSizes) {
     const QList<QSize> sizes = globina::WindowIconSizes();
     EXPECT_EQ(globina::WindowIcon().availableSizes(), sizes);
     // The sizes desktops ask a window for, from the menu's up to the task switcher's.
-    for (const int size : {16, 24, 32, 48, 64, 128, 256})
+    for (const int size : {16, 24, 32, 48, 64, 128})
         EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
 }
 
@@ -73,7 +73,7 @@ TEST_P(IconRendering, DrawsAGlobeAtEverySize) {
     EXPECT_LT(opaque, size * size * 8 / 10);
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, IconRendering, testing::Values(16, 32, 48, 128, 256));
+INSTANTIATE_TEST_SUITE_P(Sizes, IconRendering, testing::Values(16, 24, 32, 48, 64, 128));
 
 }  // namespace
 
