@@ -9,6 +9,9 @@
 #include <QStyleOptionTabWidgetFrame>
 #include <QWidget>
 #include <algorithm>
+#include <cstddef>
+#include <iterator>
+#include <utility>
 
 namespace globina {
 
@@ -80,33 +83,40 @@ void PaletteStyle::drawComplexControl(ComplexControl control, const QStyleOption
 
 void PaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
                                  QPainter* painter, const QWidget* widget) const {
-    const auto* tabFrame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
     const QTransform device = painter->deviceTransform();
-    // Grown pixel for pixel only where a logical pixel is a device pixel and the frame
-    // is painted plainly over what is there.
+    // Pixels drawn apart are put in place unchanged only where a logical pixel is a
+    // device pixel and they are painted plainly over what is there.
     const bool plain = device.type() <= QTransform::TxTranslate &&
                        device.dx() == qRound(device.dx()) && device.dy() == qRound(device.dy()) &&
                        painter->opacity() == 1.0 &&
                        painter->compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (element != PE_FrameTabWidget || tabFrame == nullptr || !plain ||
-        option->rect.width() < SmallFrame || option->rect.height() < SmallFrame) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
+    if (plain && element == PE_FrameTabWidget) {
+        if (const auto* frame = qstyleoption_cast<const QStyleOptionTabWidgetFrame*>(option);
+            frame != nullptr && DrawGrownFrame(*frame, painter, widget))
+            return;
     }
-    QStyleOptionTabWidgetFrame smallOption(*tabFrame);
+    if (plain && element == PE_PanelButtonCommand) {
+        if (const auto* button = qstyleoption_cast<const QStyleOptionButton*>(option);
+            button != nullptr && DrawKeptBevel(*button, painter, widget))
+            return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+bool PaletteStyle::DrawGrownFrame(const QStyleOptionTabWidgetFrame& option, QPainter* painter,
+                                  const QWidget* widget) const {
+    if (option.rect.width() < SmallFrame || option.rect.height() < SmallFrame) return false;
+    QStyleOptionTabWidgetFrame smallOption(option);
     smallOption.rect = QRect(0, 0, SmallFrame, SmallFrame);
     QImage small(SmallFrame, SmallFrame, QImage::Format_ARGB32_Premultiplied);
     small.fill(Qt::transparent);
     {
         QPainter smallPainter(&small);
-        QProxyStyle::drawPrimitive(element, &smallOption, &smallPainter, widget);
+        QProxyStyle::drawPrimitive(PE_FrameTabWidget, &smallOption, &smallPainter, widget);
     }
-    if (!Growable(small)) {
-        QProxyStyle::drawPrimitive(element, option, painter, widget);
-        return;
-    }
+    if (!Growable(small)) return false;
 
-    const QRect& frame = option->rect;
+    const QRect& frame = option.rect;
     const QSize size = frame.size();
     const auto paint = [&](const QRect& part) {
         painter->drawImage(frame.topLeft() + part.topLeft(), GrownPart(small, size, part));
@@ -123,6 +133,35 @@ void PaletteStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* o
     painter->fillRect(
         frame.adjusted(FrameEdge, FrameEdge, -FrameEdge, -FrameEdge),
         QColor::fromRgba(reinterpret_cast<const QRgb*>(small.constScanLine(mid))[mid]));
+    return true;
+}
+
+bool PaletteStyle::DrawKeptBevel(const QStyleOptionButton& option, QPainter* painter,
+                                 const QWidget* widget) const {
+    if (option.rect.isEmpty()) return false;
+    const auto alike = [&](const KeptBevel& kept) {
+        return kept.Size == option.rect.size() && kept.Flags == option.state &&
+               kept.Features == option.features && kept.Direction == option.direction &&
+               kept.Palette == option.palette;
+    };
+    auto kept = std::find_if(FKeptBevels.begin(), FKeptBevels.end(), alike);
+    if (kept == FKeptBevels.end()) {
+        QImage image(option.rect.size(), QImage::Format_ARGB32_Premultiplied);
+        image.fill(Qt::transparent);
+        {
+            QStyleOptionButton atOrigin(option);
+            atOrigin.rect.moveTo(0, 0);
+            QPainter imagePainter(&image);
+            QProxyStyle::drawPrimitive(PE_PanelButtonCommand, &atOrigin, &imagePainter, widget);
+        }
+        constexpr std::size_t KeptBevels = 8;  // a few sizes and states of the buttons
+        if (FKeptBevels.size() == KeptBevels) FKeptBevels.erase(FKeptBevels.begin());
+        FKeptBevels.push_back(KeptBevel{option.rect.size(), option.state, option.features,
+                                        option.direction, option.palette, std::move(image)});
+        kept = std::prev(FKeptBevels.end());
+    }
+    painter->drawImage(option.rect.topLeft(), kept->Image);
+    return true;
 }
 
 int PaletteStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
