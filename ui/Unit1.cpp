@@ -1,6 +1,5 @@
 #include "Unit1.h"
 
-#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -20,7 +19,6 @@
 #include <QScreen>
 #include <QShortcut>
 #include <QSignalBlocker>
-#include <QStringList>
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
@@ -34,7 +32,7 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "PaletteStyle.h"
-#include "StateListOrder.h"
+#include "StateNames.h"
 #include "Titles.h"
 
 namespace globina {
@@ -423,15 +421,9 @@ void Tf::FormCreate() {
 }
 
 void Tf::FillStateList() {
-    // Slovak alphabetical order whatever the user's locale ("Čad" after "Cyprus",
-    // "Chile" after "Honduras"), as the collator put the rows when the program was built.
-    QStringList names;
-    names.reserve(static_cast<qsizetype>(StateListOrder.size()));
-    for (const std::uint16_t row : StateListOrder) names << Text(Countries[row].Name);
-
     // Filling is no choice of the user's: Qt would select the first item on the way.
     const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->addItems(names);
+    ComboBox1->setModel(new StateNames(ComboBox1));
     ComboBox1->setCurrentIndex(-1);
 }
 
