@@ -41,9 +41,11 @@ echo "== offscreen"
 QT_QPA_PLATFORM=offscreen "${compare[@]}" "$floor" "$globina"
 
 if command -v Xvfb >/dev/null; then
-  # Xvfb picks a free display itself and writes its number to the descriptor.
+  # Xvfb picks a free display itself and writes its number to the descriptor. Every
+  # run is its last client: without -noreset it would reset after each, and the next
+  # run could meet the reset.
   display_file="$runtime/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$display_file" 2>/dev/null &
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp -noreset 3>"$display_file" 2>/dev/null &
   xvfb_pid=$!
   for _ in $(seq 50); do
     [ -s "$display_file" ] && break
