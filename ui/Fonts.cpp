@@ -4,7 +4,7 @@
 #include <QFontMetrics>
 #include <array>
 #include <cstddef>
-#include <optional>
+#include <iterator>
 
 namespace globina {
 
@@ -13,10 +13,7 @@ namespace {
 // The first candidate that is installed, or none. Qt given the whole list would pick
 // the same face, but it asks fontconfig for the fallbacks of each missing family and
 // of the one it finds: a few milliseconds of every start.
-QString FirstInstalled(const QStringList& candidates) {
-    // The installed families do not change while the program runs, and listing them
-    // walks the whole font database: once is enough.
-    static const QStringList installed = QFontDatabase::families();
+QString FirstInstalled(const QStringList& candidates, const QStringList& installed) {
     for (const QString& candidate : candidates) {
         for (const QString& family : installed) {
             // Families that come from several foundries are listed as "Name [Foundry]".
@@ -28,13 +25,22 @@ QString FirstInstalled(const QStringList& candidates) {
     return {};
 }
 
-// The installed stand-in for each design face, looked up the first time it is asked for.
+constexpr DesignFace AllFaces[] = {DesignFace::MsSansSerif, DesignFace::Tahoma, DesignFace::Verdana,
+                                   DesignFace::Arial};
+
+// The installed stand-in for each design face. The window asks for every face as it
+// is built, and the installed families do not change while the program runs: they are
+// listed, which walks the whole font database, and searched once.
 const QString& InstalledFace(DesignFace face) {
-    static std::array<std::optional<QString>, static_cast<std::size_t>(DesignFace::Arial) + 1>
-        found;
-    std::optional<QString>& slot = found.at(static_cast<std::size_t>(face));
-    if (!slot) slot = FirstInstalled(FaceCandidates(face));
-    return *slot;
+    static const std::array<QString, std::size(AllFaces)> found = [] {
+        const QStringList installed = QFontDatabase::families();
+        std::array<QString, std::size(AllFaces)> faces;
+        for (const DesignFace each : AllFaces)
+            faces.at(static_cast<std::size_t>(each)) =
+                FirstInstalled(FaceCandidates(each), installed);
+        return faces;
+    }();
+    return found.at(static_cast<std::size_t>(face));
 }
 
 }  // namespace

@@ -27,8 +27,7 @@ int main(int argc, char* argv[]) {
     }
 
     QStringList names;
-    for (const globina::CountryRow& row : globina::Countries)
-        names << QString::fromUtf8(row.Name.data(), static_cast<qsizetype>(row.Name.size()));
+    for (const globina::CountryRow& row : globina::Countries) names << QString::fromUtf8(row.Name);
     std::vector<int> rows(globina::CountryCount);
     std::iota(rows.begin(), rows.end(), 0);
     // Slovak alphabetical order whatever the locale of the build: "Čad" after

@@ -21,7 +21,7 @@ QVariant StateNames::data(const QModelIndex& index, int role) const {
     // The order the collator gave the rows when the program was built.
     const std::string_view name =
         Countries[StateListOrder[static_cast<std::size_t>(index.row())]].Name;
-    return QString::fromUtf8(name.data(), static_cast<qsizetype>(name.size()));
+    return QString::fromUtf8(name);
 }
 
 }  // namespace globina

@@ -26,7 +26,6 @@
 
 #include "Accessibility.h"
 #include "Colours.h"
-#include "Countries.h"
 #include "CountryProfile.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
@@ -42,9 +41,7 @@ namespace {
 constexpr int ClientWidth = 392;
 constexpr int ClientHeight = 266;
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) {
     QPalette palette = widget->palette();

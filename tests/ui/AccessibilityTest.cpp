@@ -300,10 +300,7 @@ void AccessibilityTest::everyControlSaysWhatItIs() {
     QFETCH(QString, name);
 
     Tf f;
-    driver::Show(f);
-    ChooseState(f, QStringLiteral("Slovensko"));
-    driver::PressAnswer(f, 1);
-    for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
+    driver::ShowEverything(f);
 
     QWidget* widget = control == QLatin1String("f") ? &f : f.findChild<QWidget*>(control);
     QVERIFY(widget);

@@ -26,9 +26,7 @@
 
 namespace driver {
 
-inline QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+inline QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 inline void Show(globina::Tf& f) {
     f.show();
