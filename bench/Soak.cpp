@@ -58,9 +58,7 @@ long StatusKiB(std::string_view field) {
     return -1;
 }
 
-QString Text(std::string_view text) {
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
+QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 // The buttons show "&" doubled, as a mnemonic marker would be otherwise.
 std::string ButtonName(const QPushButton* button) {
