@@ -51,8 +51,11 @@ ensure_packages() {
   fi
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
-  "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
-  "${sudo[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}" \
+  # Another apt run (an unattended upgrade, a second checkout's script) holds the
+  # lock for a while; wait for it rather than fail.
+  local lock=(-o DPkg::Lock::Timeout=900)
+  "${sudo[@]}" apt-get "${lock[@]}" update -qq || die "apt-get update failed"
+  "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" \
     || die "could not install: ${missing[*]}"
 }
 
