@@ -1,20 +1,50 @@
 #pragma once
-// Arithmetic with a 64-bit significand (x87 extended precision, round to nearest).
-// Bars and the tenth rounding are defined on it: double arithmetic gives other
-// results for some exact halves (5 900 000 against 20 000 000 gives 29 here, 30 in double).
+// Arithmetic with a 64-bit significand, rounding to nearest with halves to even,
+// as x87 extended precision computes. Bars and the tenth rounding are defined on
+// it: double arithmetic gives other results for some exact halves (5 900 000
+// against 20 000 000 gives 29 here, 30 in double).
+//
+// Written by hand on integers: no standard facility computes with a 64-bit
+// significand on every platform (long double is that only on x86; it is the
+// double on MSVC and Apple's ARM and a 113-bit quad on Linux for ARM64), and
+// integers do not depend on the floating-point environment's rounding mode.
 
 #include <cstdint>
-#include <limits>
 
 namespace globina {
 
-static_assert(std::numeric_limits<long double>::digits == 64,
-              "Globina's figures are defined with a 64-bit significand; "
-              "this compiler's long double has another width");
+// A finite value Significand x 2^Exponent with a sign. The significand's top bit
+// is set, or the significand is 0 and so is the exponent (a zero keeps its sign,
+// as x87 does). Precision and rounding are x87's; the exponent has no limit that
+// quotients and products of integers and doubles could reach.
+class Extended {
+public:
+    // Exact: every 64-bit integer and every finite double fits 64 bits.
+    explicit Extended(std::int64_t value);
+    explicit Extended(double value);  // finite only
 
-using Extended = long double;
+    bool Negative() const { return negative_; }
+    std::uint64_t Significand() const { return significand_; }
+    int Exponent() const { return exponent_; }
 
-// Nearest integer, an exact half going to the even neighbour.
-std::int64_t RoundHalfEven(Extended value);
+    // Rounded once to 64 bits, nearest, halves to even. The divisor is not zero.
+    friend Extended operator/(const Extended& dividend, const Extended& divisor);
+    friend Extended operator*(const Extended& a, const Extended& b);
+
+    bool operator==(const Extended&) const = default;
+
+private:
+    Extended(bool negative, std::uint64_t significand, int exponent)
+        : negative_(negative), significand_(significand), exponent_(exponent) {}
+    static Extended Normalised(bool negative, std::uint64_t magnitude, int exponent);
+
+    bool negative_ = false;
+    std::uint64_t significand_ = 0;
+    int exponent_ = 0;
+};
+
+// Nearest integer, an exact half going to the even neighbour. A value whose
+// nearest integer lies outside 64 bits gives INT64_MIN, x87's "integer indefinite".
+std::int64_t RoundHalfEven(const Extended& value);
 
 }  // namespace globina

@@ -26,7 +26,8 @@ std::string WithoutSpaces(std::string_view text) {
 // falls just below or above the half ("31 750 000" gives 31,7 but "5 650" 5,7).
 double Tenth(double v) {
     constexpr double f = 0.1;
-    const Extended r = static_cast<Extended>(v) / static_cast<Extended>(f);
+    const Extended r = Extended(v) / Extended(f);
+    // |k| stays far below 2^53, so the conversion to double is exact.
     const auto k = static_cast<double>(RoundHalfEven(r));
     return k * f;
 }

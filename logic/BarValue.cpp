@@ -6,13 +6,12 @@ namespace globina {
 
 int PercentBar(std::int64_t part, std::int64_t whole) {
     // Divide first, then scale: both steps with a 64-bit significand.
-    const Extended quotient = static_cast<Extended>(part) / static_cast<Extended>(whole);
-    return static_cast<int>(RoundHalfEven(quotient * 100));
+    const Extended quotient = Extended(part) / Extended(whole);
+    return static_cast<int>(RoundHalfEven(quotient * Extended(std::int64_t{100})));
 }
 
 int QuotientBar(std::int64_t numerator, std::int64_t denominator) {
-    return static_cast<int>(
-        RoundHalfEven(static_cast<Extended>(numerator) / static_cast<Extended>(denominator)));
+    return static_cast<int>(RoundHalfEven(Extended(numerator) / Extended(denominator)));
 }
 
 }  // namespace globina

@@ -17,6 +17,8 @@ die() { echo "error: $*" >&2; exit 1; }
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the reference the 64-bit-significand arithmetic is tested against
+  libmpfr-dev
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
   # SVG plugins for the icon; validators and .deb tools for the packaging tests

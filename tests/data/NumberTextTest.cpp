@@ -3,11 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <string>
-
-#include "ExtendedArithmetic.h"
 
 namespace globina {
 namespace {
@@ -120,14 +117,6 @@ TEST(UserDecimalSeparator, FallsBackToFullStopForAnUnknownLocale) {
             std::exit(UserDecimalSeparator() == '.' ? 0 : 1);
         },
         testing::ExitedWithCode(0), "");
-}
-
-TEST(RoundHalfEven, ExactHalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(RoundHalfEven(0.5L), 0);
-    EXPECT_EQ(RoundHalfEven(1.5L), 2);
-    EXPECT_EQ(RoundHalfEven(2.5L), 2);
-    EXPECT_EQ(RoundHalfEven(-2.5L), -2);
-    EXPECT_EQ(RoundHalfEven(std::nextafter(2.5L, 3.0L)), 3);
 }
 
 }  // namespace
