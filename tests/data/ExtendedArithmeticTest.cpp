@@ -187,7 +187,7 @@ protected:
     }
     double AnyFiniteDouble() {
         for (;;) {
-            const double value = std::bit_cast<double>(engine());
+            const auto value = std::bit_cast<double>(engine());
             if (std::isfinite(value)) return value;
         }
     }
