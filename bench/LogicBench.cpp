@@ -10,10 +10,10 @@ void PoseQuestion(benchmark::State& bench) {
     const int setting = static_cast<int>(bench.range(0));
     RandomEngine engine(42);
     QuizState state;
-    NextQuestion(state, setting, 1, engine);
+    NextQuestion(state, setting, 1, ",", engine);
     for ([[maybe_unused]] auto _ : bench) {
         // Answering judges the last question and poses the next one.
-        auto panel = NextQuestion(state, setting, 1, engine);
+        auto panel = NextQuestion(state, setting, 1, ",", engine);
         benchmark::DoNotOptimize(panel);
     }
 }
@@ -29,7 +29,7 @@ void PoseWithoutJudging(benchmark::State& bench) {
     QuizState state;
     for ([[maybe_unused]] auto _ : bench) {
         state.FAnswer = 0;
-        auto panel = NextQuestion(state, setting, 1, engine);
+        auto panel = NextQuestion(state, setting, 1, ",", engine);
         benchmark::DoNotOptimize(panel);
     }
 }
@@ -42,7 +42,7 @@ BENCHMARK(PoseWithoutJudging)
 void FormatMagnitudeOf(benchmark::State& bench) {
     for ([[maybe_unused]] auto _ : bench) {
         for (const char* text : {"1 278 720 000", "31 750 000", "5 650", "508"}) {
-            auto result = FormatMagnitude(text, ',');
+            auto result = FormatMagnitude(text, ",");
             benchmark::DoNotOptimize(result);
         }
     }

@@ -31,6 +31,7 @@
 #include <QTest>
 
 #include "Countries.h"
+#include "DecimalSeparator.h"
 #include "Gauge.h"
 #include "NumberText.h"
 #include "Titles.h"
@@ -226,10 +227,12 @@ private:
                before.QuestionKind == Kind::Area ? QStringLiteral("ROZLOHA")
                                                  : QStringLiteral("POČET OBYVATEĽOV"));
         Expect(answer, "first line", f_.Label14->text(),
-               Text(before.Name1) + QStringLiteral(" (") + Text(globina::FormatMagnitude(text1)) +
+               Text(before.Name1) + QStringLiteral(" (") +
+                   Text(globina::FormatMagnitude(text1, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
         Expect(answer, "second line", f_.Label15->text(),
-               Text(before.Name2) + QStringLiteral(" (") + Text(globina::FormatMagnitude(text2)) +
+               Text(before.Name2) + QStringLiteral(" (") +
+                   Text(globina::FormatMagnitude(text2, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
         Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : SmallerBar(a, b));
         Expect(answer, "second bar", f_.Gauge6->Progress(), a > b ? SmallerBar(b, a) : 100);

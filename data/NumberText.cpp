@@ -1,9 +1,7 @@
 #include "NumberText.h"
 
-#include <algorithm>
 #include <array>
 #include <charconv>
-#include <locale>
 #include <system_error>
 
 #include "ExtendedArithmetic.h"
@@ -33,27 +31,22 @@ double Tenth(double v) {
 }
 
 // General format, at most 15 significant digits, no exponent at these
-// magnitudes and no trailing zeros; the separator replaced by the user's.
-std::string Fmt(double v, char decimalSeparator) {
+// magnitudes and no trailing zeros; the full stop replaced by the separator.
+std::string Fmt(double v, std::string_view decimalSeparator) {
     std::array<char, 32> buffer{};
     const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
                                          std::chars_format::general, 15);
-    std::string text(buffer.data(), ec == std::errc{} ? end : buffer.data());
-    std::replace(text.begin(), text.end(), '.', decimalSeparator);
+    const std::string_view digits(
+        buffer.data(), ec == std::errc{} ? static_cast<std::size_t>(end - buffer.data()) : 0);
+    const std::size_t point = digits.find('.');
+    if (point == std::string_view::npos) return std::string(digits);
+    std::string text(digits.substr(0, point));
+    text.append(decimalSeparator).append(digits.substr(point + 1));
     return text;
 }
 
-std::string Scaled(double x, double unit, const char* suffix, char decimalSeparator) {
+std::string Scaled(double x, double unit, const char* suffix, std::string_view decimalSeparator) {
     return Fmt(Tenth(x / unit), decimalSeparator) + suffix;
-}
-
-char ReadUserDecimalSeparator() {
-    try {
-        const std::locale user("");
-        return std::use_facet<std::numpunct<char>>(user).decimal_point();
-    } catch (const std::exception&) {
-        return '.';
-    }
 }
 
 }  // namespace
@@ -73,7 +66,7 @@ std::int32_t ParseNumber(std::string_view text) {
     return value;
 }
 
-std::string FormatMagnitude(std::string_view text, char decimalSeparator) {
+std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator) {
     const std::int32_t n = ParseNumber(text);
     const auto x = static_cast<double>(n);
     // The unit is chosen from n before any rounding, so 999 999 stays "1000 TIS.".
@@ -81,15 +74,6 @@ std::string FormatMagnitude(std::string_view text, char decimalSeparator) {
     if (n >= 1'000'000) return Scaled(x, 1e6, " MIL.", decimalSeparator);
     if (n >= 1'000) return Scaled(x, 1e3, " TIS.", decimalSeparator);
     return Fmt(x, decimalSeparator);
-}
-
-std::string FormatMagnitude(std::string_view text) {
-    return FormatMagnitude(text, UserDecimalSeparator());
-}
-
-char UserDecimalSeparator() {
-    static const char separator = ReadUserDecimalSeparator();
-    return separator;
 }
 
 }  // namespace globina

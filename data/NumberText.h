@@ -20,15 +20,9 @@ public:
 // "'<text without spaces>' is not a valid integer value".
 std::int32_t ParseNumber(std::string_view text);
 
-// Short form in tenths of billions, millions or thousands ("17,1 MIL."),
-// or the whole number below 1 000.
-std::string FormatMagnitude(std::string_view text, char decimalSeparator);
-
-// The same with the user's decimal separator.
-std::string FormatMagnitude(std::string_view text);
-
-// The decimal separator of the user's regional settings (the locale the
-// environment names), "." when that locale is unknown or broken.
-char UserDecimalSeparator();
+// Short form in tenths of billions, millions or thousands ("17,1 MIL."), or the
+// whole number below 1 000, with the given decimal separator, UTF-8 text of any
+// length (the user's comes from the window's toolkit, "," on Slovak settings).
+std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace globina

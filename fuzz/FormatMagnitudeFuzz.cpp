@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <initializer_list>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -46,7 +47,7 @@ long long ReferenceTenths(std::int32_t n, double unit) {
 }
 
 // The expected text, built from whole tenths with integer arithmetic.
-std::string ReferenceText(std::int32_t n, char separator) {
+std::string ReferenceText(std::int32_t n, std::string_view separator) {
     const Unit unit = UnitFor(n);
     if (unit.Suffix.empty()) return std::to_string(n);
     const long long tenths = ReferenceTenths(n, static_cast<double>(unit.Size));
@@ -91,20 +92,23 @@ std::optional<long double> ParseShortForm(std::string_view text, std::string_vie
 
 void CheckAccepted(std::string_view text, std::int32_t n) {
     const Unit unit = UnitFor(n);
-    const std::string comma = globina::FormatMagnitude(text, ',');
+    const std::string comma = globina::FormatMagnitude(text, ",");
     const auto shown = ParseShortForm(comma, unit.Suffix, ',');
     if (!shown) Mismatch(text, "malformed \"" + comma + "\" for " + std::to_string(n));
     const long double exact = static_cast<long double>(n) / unit.Size;
     if (std::fabs(*shown - exact) > 0.05L + 1e-9L) {
         Mismatch(text, "\"" + comma + "\" is more than half a tenth from " + std::to_string(n));
     }
-    if (comma != ReferenceText(n, ',')) {
-        Mismatch(text, "got \"" + comma + "\", expected \"" + ReferenceText(n, ',') + "\"");
+    if (comma != ReferenceText(n, ",")) {
+        Mismatch(text, "got \"" + comma + "\", expected \"" + ReferenceText(n, ",") + "\"");
     }
-    const std::string point = globina::FormatMagnitude(text, '.');
-    if (point != ReferenceText(n, '.')) {
-        Mismatch(text,
-                 "with '.' got \"" + point + "\", expected \"" + ReferenceText(n, '.') + "\"");
+    // The full stop, and Pashto's separator of two bytes, which must stay whole.
+    for (const std::string_view separator : {".", "\xd9\xab"}) {
+        const std::string other = globina::FormatMagnitude(text, separator);
+        if (other != ReferenceText(n, separator)) {
+            Mismatch(text, "with \"" + std::string(separator) + "\" got \"" + other +
+                               "\", expected \"" + ReferenceText(n, separator) + "\"");
+        }
     }
 }
 
@@ -121,7 +125,7 @@ void Check(std::string_view text) {
         return;
     }
     try {
-        const std::string result = globina::FormatMagnitude(text, ',');
+        const std::string result = globina::FormatMagnitude(text, ",");
         Mismatch(text, "accepted a text ParseNumber rejects, gave \"" + result + "\"");
     } catch (const globina::ConversionError& error) {
         if (parseMessage != error.what()) {

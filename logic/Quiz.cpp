@@ -32,14 +32,15 @@ std::string_view CompareColumn(const CountryRow& row, int kind) {
 }
 
 // "Rusko (145,2 MIL.)"
-std::string ResultLine(const std::string& name, const std::string& value) {
-    const std::string magnitude = FormatMagnitude(value);
+std::string ResultLine(const std::string& name, const std::string& value,
+                       std::string_view decimalSeparator) {
+    const std::string magnitude = FormatMagnitude(value, decimalSeparator);
     std::string line;
     line.reserve(name.size() + magnitude.size() + 3);
     return line.append(name).append(" (").append(magnitude).append(")");
 }
 
-ResultPanel Judge(const QuizState& state, int choice) {
+ResultPanel Judge(const QuizState& state, int choice, std::string_view decimalSeparator) {
     ResultPanel panel;
     const bool right = choice == state.FAnswer;
     panel.Verdict = right ? RightVerdict : WrongVerdict;
@@ -47,8 +48,8 @@ ResultPanel Judge(const QuizState& state, int choice) {
     // Only the area question has a lowercase "u", so the heading follows the
     // question just answered even when the setting has changed since.
     panel.Heading = state.Question.find('u') != std::string::npos ? AreaHeading : PopulationHeading;
-    panel.Line1 = ResultLine(state.Name1, state.FValue1);
-    panel.Line2 = ResultLine(state.Name2, state.FValue2);
+    panel.Line1 = ResultLine(state.Name1, state.FValue1, decimalSeparator);
+    panel.Line2 = ResultLine(state.Name2, state.FValue2, decimalSeparator);
 
     const std::int32_t x = ParseNumber(state.FValue1);
     const std::int32_t y = ParseNumber(state.FValue2);
@@ -97,9 +98,9 @@ bool PairQualifies(int kind, std::int32_t a, std::int32_t b) {
 }
 
 std::optional<ResultPanel> NextQuestion(QuizState& state, int setting, int choice,
-                                        RandomEngine& engine) {
+                                        std::string_view decimalSeparator, RandomEngine& engine) {
     std::optional<ResultPanel> panel;
-    if (state.FAnswer > 0) panel = Judge(state, choice);
+    if (state.FAnswer > 0) panel = Judge(state, choice, decimalSeparator);
     Pose(state, KindFor(setting, engine), engine);
     return panel;
 }

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "Random.h"
 
@@ -57,8 +58,9 @@ struct ResultPanel {
 bool PairQualifies(int kind, std::int32_t a, std::int32_t b);
 
 // Judges `choice` (1 or 2) when a question is posed, then always poses the next
-// question of the kind the setting asks for. Returns the result panel when it judged.
+// question of the kind the setting asks for. Returns the result panel when it judged,
+// its figures written with the user's decimal separator (UTF-8).
 std::optional<ResultPanel> NextQuestion(QuizState& state, int setting, int choice,
-                                        RandomEngine& engine);
+                                        std::string_view decimalSeparator, RandomEngine& engine);
 
 }  // namespace globina

@@ -27,6 +27,7 @@
 #include "Accessibility.h"
 #include "Colours.h"
 #include "CountryProfile.h"
+#include "DecimalSeparator.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "Gauge.h"
@@ -457,7 +458,7 @@ void Tf::Answer(int choice) {
     const QString answered2 = Text(FQuiz.Name2);
     // The setting is read only here, when a question is posed.
     const std::optional<ResultPanel> panel =
-        NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, FEngine);
+        NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);
     if (panel) {
         Label3->setText(Text(panel->Verdict));
         SetColour(Label3, QPalette::Window, ToQColor(panel->VerdictColour));

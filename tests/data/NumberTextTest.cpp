@@ -2,9 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cstdlib>
 #include <string>
+#include <string_view>
 
 namespace globina {
 namespace {
@@ -77,13 +76,26 @@ struct MagnitudeCase {
 class FormatMagnitudeGives : public testing::TestWithParam<MagnitudeCase> {};
 
 TEST_P(FormatMagnitudeGives, CommaSeparatedText) {
-    EXPECT_EQ(FormatMagnitude(GetParam().Text, ','), GetParam().Comma);
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, ","), GetParam().Comma);
+}
+
+// The comma of the expected text replaced by another separator, kept whole.
+std::string WithSeparator(std::string text, std::string_view separator) {
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos) text.replace(comma, 1, separator);
+    return text;
 }
 
 TEST_P(FormatMagnitudeGives, FullStopVariant) {
-    std::string expected = GetParam().Comma;
-    std::replace(expected.begin(), expected.end(), ',', '.');
-    EXPECT_EQ(FormatMagnitude(GetParam().Text, '.'), expected);
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, "."), WithSeparator(GetParam().Comma, "."));
+}
+
+// Pashto's U+066B ARABIC DECIMAL SEPARATOR is two bytes in UTF-8 (D9 AB), and a
+// separator may be longer still; no byte of it may be lost.
+TEST_P(FormatMagnitudeGives, SeparatorOfSeveralBytes) {
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, "\xd9\xab"),
+              WithSeparator(GetParam().Comma, "\xd9\xab"));
+    EXPECT_EQ(FormatMagnitude(GetParam().Text, "<sep>"), WithSeparator(GetParam().Comma, "<sep>"));
 }
 
 // The table's examples, the unit boundaries and the rounding traps whose
@@ -104,19 +116,8 @@ INSTANTIATE_TEST_SUITE_P(
         MagnitudeCase{"0", "0"}));
 
 TEST(FormatMagnitude, PassesTheConversionErrorOn) {
-    EXPECT_THROW(FormatMagnitude("", ','), ConversionError);
-    EXPECT_THROW(FormatMagnitude("12a", ','), ConversionError);
-}
-
-TEST(UserDecimalSeparator, FallsBackToFullStopForAnUnknownLocale) {
-    // The separator is read once per process, so this runs in a child with a
-    // locale name that names nothing.
-    EXPECT_EXIT(
-        {
-            setenv("LC_ALL", "xx_NOWHERE.UTF-8", 1);
-            std::exit(UserDecimalSeparator() == '.' ? 0 : 1);
-        },
-        testing::ExitedWithCode(0), "");
+    EXPECT_THROW(FormatMagnitude("", ","), ConversionError);
+    EXPECT_THROW(FormatMagnitude("12a", ","), ConversionError);
 }
 
 }  // namespace

@@ -90,7 +90,7 @@ protected:
 };
 
 TEST_F(Quiz, StartUpCallPosesWithoutJudging) {
-    const auto panel = NextQuestion(state, SettingRandom, 1, engine);
+    const auto panel = NextQuestion(state, SettingRandom, 1, ",", engine);
     EXPECT_FALSE(panel);
     ExpectWellPosed();
 }
@@ -104,11 +104,11 @@ struct SettingCase {
 class QuizSetting : public Quiz, public testing::WithParamInterface<SettingCase> {};
 
 TEST_P(QuizSetting, AsksOnlyItsKind) {
-    NextQuestion(state, GetParam().Setting, 1, engine);
+    NextQuestion(state, GetParam().Setting, 1, ",", engine);
     for (int step = 0; step < 200; ++step) {
         EXPECT_EQ(state.Question, GetParam().Question);
         ExpectWellPosed();
-        const auto panel = NextQuestion(state, GetParam().Setting, 1 + step % 2, engine);
+        const auto panel = NextQuestion(state, GetParam().Setting, 1 + step % 2, ",", engine);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->Heading, GetParam().Heading);
     }
@@ -121,35 +121,37 @@ INSTANTIATE_TEST_SUITE_P(Settings, QuizSetting,
 
 TEST_F(Quiz, RandomSettingAsksBothKinds) {
     std::set<std::string> questions;
-    NextQuestion(state, SettingRandom, 1, engine);
+    NextQuestion(state, SettingRandom, 1, ",", engine);
     for (int step = 0; step < 100; ++step) {
         ExpectWellPosed();
         questions.insert(state.Question);
-        NextQuestion(state, SettingRandom, 1, engine);
+        NextQuestion(state, SettingRandom, 1, ",", engine);
     }
     EXPECT_EQ(questions, (std::set<std::string>{AreaQuestion, PopulationQuestion}));
 }
 
 TEST_F(Quiz, HeadingFollowsTheQuestionAnsweredNotTheNewSetting) {
-    NextQuestion(state, SettingArea, 1, engine);
-    const auto panel = NextQuestion(state, SettingPopulation, 1, engine);
+    NextQuestion(state, SettingArea, 1, ",", engine);
+    const auto panel = NextQuestion(state, SettingPopulation, 1, ",", engine);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Heading, AreaHeading);
     EXPECT_EQ(state.Question, PopulationQuestion);
 }
 
 TEST_F(Quiz, VerdictDescribesTheQuestionJustAnswered) {
-    NextQuestion(state, SettingRandom, 1, engine);
+    NextQuestion(state, SettingRandom, 1, ",", engine);
     for (int step = 0; step < 50; ++step) {
         const bool answerRight = step % 2 == 0;
         const int choice = answerRight ? state.FAnswer : 3 - state.FAnswer;
         const QuizState answered = state;
-        const auto panel = NextQuestion(state, SettingRandom, choice, engine);
+        const auto panel = NextQuestion(state, SettingRandom, choice, ",", engine);
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->Verdict, answerRight ? RightVerdict : WrongVerdict);
         EXPECT_EQ(panel->VerdictColour, answerRight ? clGreen : clRed);
-        EXPECT_EQ(panel->Line1, answered.Name1 + " (" + FormatMagnitude(answered.FValue1) + ")");
-        EXPECT_EQ(panel->Line2, answered.Name2 + " (" + FormatMagnitude(answered.FValue2) + ")");
+        EXPECT_EQ(panel->Line1,
+                  answered.Name1 + " (" + FormatMagnitude(answered.FValue1, ",") + ")");
+        EXPECT_EQ(panel->Line2,
+                  answered.Name2 + " (" + FormatMagnitude(answered.FValue2, ",") + ")");
         // The larger fills its bar; a qualifying pair keeps the other at 10 or more.
         EXPECT_EQ(answered.FAnswer == 1 ? panel->Bar1 : panel->Bar2, 100);
         EXPECT_GE(std::min(panel->Bar1, panel->Bar2), 10);
@@ -159,10 +161,9 @@ TEST_F(Quiz, VerdictDescribesTheQuestionJustAnswered) {
 
 TEST_F(Quiz, ResultShowsAreasInMagnitudeForm) {
     state = {1, "17 075 400", "9 984 670", AreaQuestion, "Rusko", "Kanada"};
-    const auto panel = NextQuestion(state, SettingArea, 1, engine);
+    const auto panel = NextQuestion(state, SettingArea, 1, ",", engine);
     ASSERT_TRUE(panel);
-    const char comma = UserDecimalSeparator();
-    EXPECT_EQ(panel->Line1, std::string("Rusko (17") + comma + "1 MIL.)");
+    EXPECT_EQ(panel->Line1, "Rusko (17,1 MIL.)");
     EXPECT_EQ(panel->Line2, "Kanada (10 MIL.)");
     EXPECT_EQ(panel->Heading, AreaHeading);
     EXPECT_EQ(panel->Verdict, RightVerdict);
@@ -170,9 +171,22 @@ TEST_F(Quiz, ResultShowsAreasInMagnitudeForm) {
     EXPECT_EQ(panel->Bar2, 58);
 }
 
+// The separator goes into the result lines whole: Pashto's is two bytes (D9 AB).
+TEST_F(Quiz, ResultLinesKeepASeparatorOfSeveralBytes) {
+    state = {1, "77 131 000", "31 750 000", PopulationQuestion, "Filipíny", "B"};
+    const auto panel = NextQuestion(state, SettingPopulation, 1, "\xd9\xab", engine);
+    ASSERT_TRUE(panel);
+    EXPECT_EQ(panel->Line1,
+              "Filipíny (77\xd9\xab"
+              "1 MIL.)");
+    EXPECT_EQ(panel->Line2,
+              "B (31\xd9\xab"
+              "7 MIL.)");
+}
+
 TEST_F(Quiz, BarOfAnExactHalfInDoubleIsRoundedWithExtendedPrecision) {
     state = {2, "5 900 000", "20 000 000", PopulationQuestion, "A", "B"};
-    const auto panel = NextQuestion(state, SettingPopulation, 2, engine);
+    const auto panel = NextQuestion(state, SettingPopulation, 2, ",", engine);
     ASSERT_TRUE(panel);
     EXPECT_EQ(panel->Heading, PopulationHeading);
     EXPECT_EQ(panel->Bar1, 29);
@@ -181,7 +195,7 @@ TEST_F(Quiz, BarOfAnExactHalfInDoubleIsRoundedWithExtendedPrecision) {
 
 TEST_F(Quiz, ABrokenFigureRaisesTheConversionError) {
     state = {1, "12a", "1 000", AreaQuestion, "A", "B"};
-    EXPECT_THROW(NextQuestion(state, SettingArea, 1, engine), ConversionError);
+    EXPECT_THROW(NextQuestion(state, SettingArea, 1, ",", engine), ConversionError);
 }
 
 }  // namespace

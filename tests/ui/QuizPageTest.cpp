@@ -9,6 +9,7 @@
 
 #include "BarValue.h"
 #include "Colours.h"
+#include "DecimalSeparator.h"
 #include "Driver.h"
 #include "Gauge.h"
 #include "TestMain.h"
@@ -37,7 +38,8 @@ QString ValueText(const std::string& name, int kind) {
 
 QString ResultLine(const std::string& name, int kind) {
     const std::string value = ValueText(name, kind).toStdString();
-    return driver::Text(name) + " (" + driver::Text(globina::FormatMagnitude(value)) + ")";
+    return driver::Text(name) + " (" +
+           driver::Text(globina::FormatMagnitude(value, globina::DecimalSeparator())) + ")";
 }
 
 QString Heading(int kind) {

@@ -1,0 +1,14 @@
+#include "DecimalSeparator.h"
+
+#include <QLocale>
+#include <QString>
+
+namespace globina {
+
+const std::string& DecimalSeparator() {
+    // Read once: Qt reads the environment's locale once per process too.
+    static const std::string separator = QLocale::system().decimalPoint().toStdString();
+    return separator;
+}
+
+}  // namespace globina
