@@ -177,9 +177,9 @@ void CheckReference() {
         {-5, "-5"},
     };
     for (const Example& example : examples) {
-        if (ReferenceText(example.N, ',') != example.Text) {
+        if (ReferenceText(example.N, ",") != example.Text) {
             std::fprintf(stderr, "reference is wrong for %d: %s\n", example.N,
-                         ReferenceText(example.N, ',').c_str());
+                         ReferenceText(example.N, ",").c_str());
             std::abort();
         }
     }
