@@ -121,7 +121,7 @@ configure_fuzzers() {
     -DGLOBINA_BUILD_FUZZ=ON -DGLOBINA_BUILD_UI=OFF -DGLOBINA_BUILD_TESTS=OFF -DGLOBINA_BUILD_BENCH=OFF
 }
 
-FUZZERS=(parse_number_fuzz:parse format_magnitude_fuzz:format)
+FUZZERS=(parse_number_fuzz:parse format_magnitude_fuzz:format extended_arithmetic_fuzz:arithmetic)
 
 build_fuzzers() {
   configure_fuzzers
