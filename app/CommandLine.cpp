@@ -1,0 +1,56 @@
+#include "CommandLine.h"
+
+#include <QCommandLineParser>
+#include <QCoreApplication>
+#include <QString>
+#include <cstdio>
+#include <string_view>
+
+namespace globina {
+
+namespace {
+
+// The exit code of a usage error, as command-line tools have it.
+constexpr int UsageError = 2;
+
+// What addHelpOption() and addVersionOption() accept, --help-all aside: that one lists
+// Qt's own options, which only the full application object knows.
+bool IsOwnOrPlain(std::string_view argument) {
+    for (const std::string_view own : {"-h", "--help", "-?", "-v", "--version"})
+        if (argument == own) return true;
+    return !argument.starts_with('-');
+}
+
+int Refuse(const QCommandLineParser& parser, const QString& error) {
+    const QString text = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") +
+                         error + QStringLiteral("\n\n") + parser.helpText();
+    std::fputs(text.toLocal8Bit().constData(), stderr);
+    return UsageError;
+}
+
+}  // namespace
+
+std::optional<int> AnswerWithoutDisplay(int& argc, char** argv) {
+    if (argc <= 1) return std::nullopt;
+    for (int index = 1; index < argc; ++index)
+        if (!IsOwnOrPlain(argv[index])) return std::nullopt;
+    const QCoreApplication app(argc, argv);
+    return AnswerCommandLine(app);
+}
+
+std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("Learn the states of the world by comparing them.\n"
+                       "Spoznávajte štáty sveta ich porovnávaním."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser, parser.errorText());
+    if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
+        return Refuse(parser, QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
+    // Help, the help with Qt's options and the version are printed here, and end the program.
+    parser.process(app);
+    return std::nullopt;
+}
+
+}  // namespace globina

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# Runs the real executable with each command line below and checks its exit code and
+# what it printed. Qt is given no display: --help, --version and a stray argument must
+# need none, and an option that may be Qt's own runs with -platform offscreen.
+# Usage: check_command_line.sh GLOBINA
+set -uo pipefail
+
+globina=$1
+failures=0
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+# Exit code, the stream that must hold the text, a fixed line it must hold, the arguments.
+# 124 is timeout's: the window opened and the program kept running until stopped.
+cases=(
+  "0|out|Globina 1.0|--version"
+  "0|out|Globina 1.0|-v"
+  "0|out|  -v, --version  Displays version information.|--help"
+  "0|out|Usage: $globina [options]|-h"
+  "0|out|  --platform <platformName[:options]>  QPA plugin. See QGuiApplication|-platform offscreen --help-all"
+  "0|out|Globina 1.0|-platform offscreen --version"
+  "2|err|globina: Unknown option 'bogus'.|-platform offscreen --bogus"
+  "2|err|globina: Unknown option 'x'.|-platform offscreen -x"
+  "2|err|globina: Unexpected argument 'Slovensko'.|Slovensko"
+  "2|err|globina: Unexpected argument 'extra'.|--version extra"
+  "2|err|Usage: $globina [options]|-platform offscreen extra"
+  "124|err||-platform offscreen"
+  "124|err||--platform offscreen -style fusion"
+)
+
+for entry in "${cases[@]}"; do
+  IFS='|' read -r want stream line args <<<"$entry"
+  read -ra argv <<<"$args"
+  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
+    timeout 3 "$globina" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+  got=$?
+  problem=""
+  if [ "$got" -ne "$want" ]; then
+    problem="exit code $got, expected $want"
+  elif [ -n "$line" ] && ! grep -qxF -- "$line" "$tmp/$stream"; then
+    problem="std$stream lacks the line '$line'"
+  elif [ "$want" -ne 124 ] && [ "$stream" = err ] && [ -s "$tmp/out" ]; then
+    problem="an error printed to stdout too"
+  fi
+  if [ -n "$problem" ]; then
+    echo "FAIL: globina $args: $problem"
+    echo "--- stdout:"; cat "$tmp/out"; echo "--- stderr:"; cat "$tmp/err"
+    failures=$((failures + 1))
+  else
+    echo "ok: globina $args -> $got"
+  fi
+done
+[ "$failures" -eq 0 ] || { echo "$failures command lines failed"; exit 1; }
