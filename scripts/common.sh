@@ -21,8 +21,9 @@ BUILD_PACKAGES=(
   libmpfr-dev
   qt6-base-dev libgl-dev
   fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  # SVG plugins for the icon; validators and .deb tools for the packaging tests
-  libqt6svg6 desktop-file-utils appstream dpkg-dev
+  # the SVG plugin that draws the window icon at build time; validators, .deb tools
+  # and lintian for the packaging tests
+  libqt6svg6 desktop-file-utils appstream dpkg-dev lintian
   # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client
   xvfb dbus at-spi2-core python3-pyatspi
 )

@@ -2,10 +2,12 @@
 # Runs the real executable with each command line below and checks its exit code and
 # what it printed. Qt is given no display: --help, --version and a stray argument must
 # need none, and an option that may be Qt's own runs with -platform offscreen.
-# Usage: check_command_line.sh GLOBINA
+# Then every option that the help lists must be in the man page.
+# Usage: check_command_line.sh GLOBINA MAN_PAGE
 set -uo pipefail
 
 globina=$1
+man_page=$2
 failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -50,4 +52,19 @@ for entry in "${cases[@]}"; do
     echo "ok: globina $args -> $got"
   fi
 done
-[ "$failures" -eq 0 ] || { echo "$failures command lines failed"; exit 1; }
+
+# Each option of the help, "-v, --version" and the like, as the man page writes it.
+mapfile -t options < <(env -u DISPLAY "$globina" --help | grep -oE '^  -[^ ]+(, -[^ ]+)?' | tr ',' '\n')
+[ ${#options[@]} -ge 3 ] || { echo "FAIL: --help lists no options"; failures=$((failures + 1)); }
+for option in "${options[@]}"; do
+  option=${option// /}
+  troff=${option//-/\\-}
+  if grep -qF -- "$troff" "$man_page"; then
+    echo "ok: the man page documents $option"
+  else
+    echo "FAIL: the man page lacks $option"
+    failures=$((failures + 1))
+  fi
+done
+
+[ "$failures" -eq 0 ] || { echo "$failures checks failed"; exit 1; }

@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # Installs the build into a temporary prefix and checks that every file landed
 # in its standard place and passes the freedesktop and AppStream validators.
-# Usage: check_install.sh BUILD_DIR APP_ID
+# Usage: check_install.sh BUILD_DIR APP_ID HOMEPAGE_URL SCREENSHOT_URL
 set -euo pipefail
 
 build=$1
 id=$2
+homepage=$3
+screenshot=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for tool in desktop-file-validate appstreamcli; do
@@ -48,7 +50,22 @@ grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
 grep -q '<summary xml:lang="sk">.' "$metainfo" || fail "metainfo has no Slovak summary"
 grep -q '<release version="1.0" date="2026-12-15"' "$metainfo" || fail "metainfo has no release 1.0"
-grep -q '<image[^>]*>https://[^<]*/docs/quiz.png</image>' "$metainfo" || fail "metainfo shows no docs/quiz.png"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo licence is not GPL-3.0-or-later"
+grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metainfo's own licence is not CC0-1.0"
+grep -q '<lang percentage="100">sk</lang>' "$metainfo" || fail "metainfo does not declare Slovak complete"
+# The addresses are the build's settings, each left out when it is empty.
+address() {
+  local url=$1 pattern=$2 what=$3
+  if [ -n "$url" ]; then
+    grep -qF "$pattern$url<" "$metainfo" || fail "metainfo lacks the $what $url"
+  elif grep -q "$pattern" "$metainfo"; then
+    fail "metainfo names a $what though none is set"
+  fi
+}
+address "$homepage" '<url type="homepage">' homepage
+address "$screenshot" '<image type="source">' screenshot
+[ -f "$prefix/share/man/man1/globina.1.gz" ] || fail "no man page share/man/man1/globina.1.gz"
+[ -f "$prefix/share/doc/globina/copyright" ] || fail "no share/doc/globina/copyright"
 grep -q '<svg[ >]' "$icon" || fail "the icon is not an SVG file"
 
 echo "installed and valid: bin/globina, $id.desktop, $id.metainfo.xml, $id.svg"
