@@ -5,7 +5,7 @@
 // Column order: Name, EnglishName, Area, Population, Capital,
 // CapitalPopulation, Region. Rules are checked in CountryTableChecks.cpp.
 
-#include "Countries.h"
+#include "CountryRow.h"
 
 namespace globina {
 
