@@ -1,12 +1,9 @@
 #include "Random.h"
 
-#include <chrono>
-
 namespace globina {
 
-RandomEngine ClockSeededEngine() {
-    const auto ticks = std::chrono::high_resolution_clock::now().time_since_epoch().count();
-    return RandomEngine(static_cast<RandomEngine::result_type>(ticks));
+RandomEngine ClockSeededEngine(SeedClock::time_point now) {
+    return RandomEngine(static_cast<RandomEngine::result_type>(now.time_since_epoch().count()));
 }
 
 int RandomBelow(RandomEngine& engine, int bound) {

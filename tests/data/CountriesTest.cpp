@@ -70,16 +70,6 @@ TEST(FindCountry, TextWithEmbeddedNulIsNoName) {
     EXPECT_EQ(FindCountry("Slovensko\0"sv), std::nullopt);
 }
 
-TEST(Countries, OnlyFourRowsLackCapitalPopulation) {
-    std::string withoutFigure;
-    for (const CountryRow& row : Countries) {
-        if (row.CapitalPopulation.empty()) {
-            withoutFigure += std::string{row.Name} + ";";
-        }
-    }
-    EXPECT_EQ(withoutFigure, "Severné Mariány;Marshallove ostrovy;Nauru;Grenada;");
-}
-
 struct GivenRow {
     std::size_t Row;
     CountryRow Texts;

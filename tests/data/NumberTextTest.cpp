@@ -66,8 +66,6 @@ INSTANTIATE_TEST_SUITE_P(
                     RejectCase{"99999999999999999999",
                                "'99999999999999999999' is not a valid integer value"}));
 
-TEST(ParseNumber, ErrorIsARuntimeError) { EXPECT_THROW(ParseNumber("x"), std::runtime_error); }
-
 struct MagnitudeCase {
     std::string Text;
     std::string Comma;

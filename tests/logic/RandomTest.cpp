@@ -33,9 +33,14 @@ TEST(RandomBelow, BoundOfOneGivesZero) {
     for (int i = 0; i < 10; ++i) EXPECT_EQ(RandomBelow(engine, 1), 0);
 }
 
-TEST(ClockSeededEngine, DiffersBetweenCalls) {
-    auto first = ClockSeededEngine();
-    auto second = ClockSeededEngine();
+SeedClock::time_point Reading(SeedClock::rep ticks) {
+    return SeedClock::time_point(SeedClock::duration(ticks));
+}
+
+// Two starts a clock tick apart pose different quizzes.
+TEST(ClockSeededEngine, ReadingsOneTickApartDrawDifferently) {
+    RandomEngine first = ClockSeededEngine(Reading(1'702'000'000'123'456'789));
+    RandomEngine second = ClockSeededEngine(Reading(1'702'000'000'123'456'790));
     EXPECT_NE(first(), second());
 }
 
