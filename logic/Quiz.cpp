@@ -44,7 +44,7 @@ ResultPanel Judge(const QuizState& state, int choice, std::string_view decimalSe
     ResultPanel panel;
     const bool right = choice == state.FAnswer;
     panel.Verdict = right ? RightVerdict : WrongVerdict;
-    panel.VerdictColour = right ? clGreen : clRed;
+    panel.VerdictColour = right ? colours::clGreen : colours::clRed;
     // Only the area question has a lowercase "u", so the heading follows the
     // question just answered even when the setting has changed since.
     panel.Heading = state.Question.find('u') != std::string::npos ? AreaHeading : PopulationHeading;

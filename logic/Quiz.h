@@ -6,20 +6,10 @@
 #include <string>
 #include <string_view>
 
+#include "DesignColours.h"
 #include "Random.h"
 
 namespace globina {
-
-// A colour as red, green, blue; the window maps it to its toolkit's colour.
-struct Colour {
-    std::uint8_t Red = 0;
-    std::uint8_t Green = 0;
-    std::uint8_t Blue = 0;
-    bool operator==(const Colour&) const = default;
-};
-
-inline constexpr Colour clGreen{0, 128, 0};
-inline constexpr Colour clRed{255, 0, 0};
 
 inline constexpr char AreaQuestion[] = "Ktorý z daných štátov má väčšiu rozlohu?";
 inline constexpr char PopulationQuestion[] = "Ktorý z daných štátov má viac obyvateľov?";
