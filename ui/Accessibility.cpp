@@ -70,9 +70,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
 
 }  // namespace
 
-TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {
-    InstallAccessibleInterfaces();
-}
+TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
 
 void InstallAccessibleInterfaces() {
     [[maybe_unused]] static const bool installed = [] {

@@ -18,8 +18,7 @@ public:
 };
 
 // Makes Qt build the interfaces of Tf, TGauge and TDecorationLabel; the first
-// call installs the factory, later calls do nothing. The constructors of those
-// classes call it, so no program or test has to remember it.
+// call installs the factory, later calls do nothing. SetUpApplication calls it.
 void InstallAccessibleInterfaces();
 
 }  // namespace globina

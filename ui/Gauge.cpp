@@ -5,14 +5,11 @@
 #include <QAccessible>
 #include <QPainter>
 
-#include "Accessibility.h"
-
 namespace globina {
 
 TGauge::TGauge(QWidget* parent) : QWidget(parent) {
     // Every pixel is painted below, so Qt need not clear the background first.
     setAttribute(Qt::WA_OpaquePaintEvent);
-    InstallAccessibleInterfaces();
 }
 
 void TGauge::SetProgress(int value) {

@@ -179,8 +179,4 @@ QStyle* WindowStyle() {
     return style.data();
 }
 
-void UseWindowStyle() {
-    if (QApplication::style() != WindowStyle()) QApplication::setStyle(WindowStyle());
-}
-
 }  // namespace globina

@@ -63,10 +63,4 @@ private:
 // The instance every main window uses; the application owns it.
 QStyle* WindowStyle();
 
-// Makes the window's style the application's, so that the window's controls are made
-// with it, and so are the popups they open later. Given to each control afterwards,
-// it would make every control restyle itself, and the state list build its popup
-// before anyone opens it.
-void UseWindowStyle();
-
 }  // namespace globina

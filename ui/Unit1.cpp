@@ -4,7 +4,6 @@
 #include <iterator>
 #include <optional>
 #include <string_view>
-#include <utility>
 
 #include <QApplication>
 #include <QButtonGroup>
@@ -31,7 +30,6 @@
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "Gauge.h"
-#include "PaletteStyle.h"
 #include "StateNames.h"
 #include "Titles.h"
 
@@ -50,6 +48,13 @@ void SetColour(QWidget* widget, QPalette::ColorRole role, const QColor& colour) 
     widget->setPalette(palette);
 }
 
+// A control under its designer's name, for finding it by name (tests, accessibility tools).
+template <typename Control>
+Control* Named(Control* control, const char* name) {
+    control->setObjectName(QLatin1String(name));
+    return control;
+}
+
 // A label that paints its whole box, as the class library's labels do. Sized
 // to its text it keeps its left and top edge; fixed it keeps its box and
 // centres the text at the box's top.
@@ -58,7 +63,8 @@ enum class Sizing { ToText, FixedCentred };
 // No label sized to its text is on screen at start: each is sized when it gets its
 // text or its page is first shown (SetSizedText). Measuring it here would shape a
 // text that no one sees before it changes.
-QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 0, int height = 0) {
+QLabel* SetUpLabel(QLabel* label, const char* name, int left, int top, Sizing sizing, int width = 0,
+                   int height = 0) {
     label->setTextFormat(Qt::PlainText);
     label->setAutoFillBackground(true);
     if (sizing == Sizing::ToText) {
@@ -68,18 +74,26 @@ QLabel* SetUpLabel(QLabel* label, int left, int top, Sizing sizing, int width = 
         label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
         label->setGeometry(left, top, width, height);
     }
-    return label;
+    return Named(label, name);
 }
 
-QLabel* NewLabel(QWidget* parent, int left, int top, const char* text, Sizing sizing, int width = 0,
-                 int height = 0) {
-    return SetUpLabel(new QLabel(QString::fromUtf8(text), parent), left, top, sizing, width,
+QLabel* NewLabel(QWidget* parent, const char* name, int left, int top, const char* text,
+                 Sizing sizing, int width = 0, int height = 0) {
+    return SetUpLabel(new QLabel(QString::fromUtf8(text), parent), name, left, top, sizing, width,
                       height);
 }
 
 void SetSizedText(QLabel* label, const QString& text) {
     label->setText(text);
     label->adjustSize();
+}
+
+// A control that stays hidden until its group first has something to show.
+template <typename Control>
+Control* InGroup(QList<QWidget*>& group, Control* control) {
+    control->hide();
+    group << control;
+    return control;
 }
 
 // The open list's rows are all 13 pixels high, as the design has them: one answer
@@ -114,12 +128,12 @@ private:
     bool FRowsSized = false;
 };
 
-TGauge* NewGauge(QWidget* parent, int left, int top, int width, int height, QRgb fore, QRgb back,
-                 int progress) {
-    auto* gauge = new TGauge(parent);
+TGauge* NewGauge(QWidget* parent, const char* name, int left, int top, int width, int height,
+                 Colour fore, Colour back, int progress) {
+    auto* gauge = Named(new TGauge(parent), name);
     gauge->setGeometry(left, top, width, height);
-    gauge->SetForeColor(QColor(fore));
-    gauge->SetBackColor(QColor(back));
+    gauge->SetForeColor(ToQColor(fore));
+    gauge->SetBackColor(ToQColor(back));
     gauge->SetProgress(progress);
     return gauge;
 }
@@ -173,25 +187,24 @@ Tf::Tf(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
-    InstallAccessibleInterfaces();  // before anything asks Qt about this window
-    UseWindowStyle();               // before any control is made
+    setObjectName(QStringLiteral("f"));
     setWindowTitle(QString::fromUtf8(WindowCaption));
     setFixedSize(ClientWidth, ClientHeight);
     setFont(WindowFont());
-    SetColour(this, QPalette::Window, QColor(colours::clGreen));
+    SetColour(this, QPalette::Window, ToQColor(colours::clGreen));
     setAutoFillBackground(true);
 
-    Label1 = NewLabel(this, 0, ClientHeight - 13,
+    Label1 = NewLabel(this, "Label1", 0, ClientHeight - 13,
                       "Globina 1.0 – štáty sveta a ich údaje okolo roku 2002", Sizing::FixedCentred,
                       ClientWidth, 13);
-    SetColour(Label1, QPalette::Window, QColor(colours::clSkyBlue));
+    SetColour(Label1, QPalette::Window, ToQColor(colours::clSkyBlue));
 
-    PageControl1 = new QTabWidget(this);
+    PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(0, 8, ClientWidth, 245);
     PageControl1->setUsesScrollButtons(false);
-    TabSheet1 = new QWidget;
-    TabSheet3 = new QWidget;
-    TabSheet2 = new QWidget;
+    TabSheet1 = Named(new QWidget, "TabSheet1");
+    TabSheet3 = Named(new QWidget, "TabSheet3");
+    TabSheet2 = Named(new QWidget, "TabSheet2");
     PageControl1->addTab(TabSheet1, QStringLiteral("Porovnaj štáty"));
     PageControl1->addTab(TabSheet3, QStringLiteral("Nastavenia"));
     PageControl1->addTab(TabSheet2, QStringLiteral("Informácie o štátoch"));
@@ -205,27 +218,6 @@ Tf::Tf(QWidget* parent)
     BuildQuizPage();
     BuildSettingsPage();
     BuildInformationPage();
-
-    // The designer's names, for finding the controls by name (tests, accessibility tools).
-    setObjectName(QStringLiteral("f"));
-    const std::pair<QObject*, const char*> designNames[] = {
-        {Label1, "Label1"},       {PageControl1, "PageControl1"},
-        {TabSheet1, "TabSheet1"}, {Label2, "Label2"},
-        {Button1, "Button1"},     {Button2, "Button2"},
-        {Label3, "Label3"},       {Label16, "Label16"},
-        {Gauge5, "Gauge5"},       {Label14, "Label14"},
-        {Gauge6, "Gauge6"},       {Label15, "Label15"},
-        {TabSheet3, "TabSheet3"}, {RadioGroup1, "RadioGroup1"},
-        {TabSheet2, "TabSheet2"}, {Label4, "Label4"},
-        {ComboBox1, "ComboBox1"}, {Label5, "Label5"},
-        {Label12, "Label12"},     {Label13, "Label13"},
-        {Label6, "Label6"},       {Gauge1, "Gauge1"},
-        {Gauge2, "Gauge2"},       {Label10, "Label10"},
-        {Label7, "Label7"},       {Gauge3, "Gauge3"},
-        {Gauge4, "Gauge4"},       {Label11, "Label11"},
-        {Label8, "Label8"},       {Label9, "Label9"},
-    };
-    for (const auto& [control, name] : designNames) control->setObjectName(QLatin1String(name));
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
@@ -245,38 +237,42 @@ Tf::Tf(QWidget* parent)
 void Tf::BuildQuizPage() {
     QWidget* page = TabSheet1;
     page->setFont(WindowFont());
-    SetColour(page, QPalette::WindowText, QColor(colours::clBlack));
+    SetColour(page, QPalette::WindowText, ToQColor(colours::clBlack));
 
-    Label2 = NewLabel(page, 24, 16, "Ktorý z daných štátov má viac obyvateľov?",
+    Label2 = NewLabel(page, "Label2", 24, 16, "Ktorý z daných štátov má viac obyvateľov?",
                       Sizing::FixedCentred, 337, 25);
     Label2->setFont(DesignFont(DesignFace::Tahoma, 15, true));
-    SetColour(Label2, QPalette::WindowText, QColor(colours::clYellow));
+    SetColour(Label2, QPalette::WindowText, ToQColor(colours::clYellow));
 
     const QFont buttonFont = DesignFont(DesignFace::Verdana, 12, true);
-    Button1 = new QPushButton(QStringLiteral("Kórejská republika"), page);
+    Button1 = Named(new QPushButton(QStringLiteral("Kórejská republika"), page), "Button1");
     Button1->setGeometry(24, 48, 337, 25);
     Button1->setFont(buttonFont);
-    Button2 = new QPushButton(QStringLiteral("Spojené arabské emiráty"), page);
+    Button2 = Named(new QPushButton(QStringLiteral("Spojené arabské emiráty"), page), "Button2");
     Button2->setGeometry(24, 80, 337, 25);
     Button2->setFont(buttonFont);
 
-    Label3 =
-        NewLabel(page, 24, 128, "Predchádzajúca otázka: NESPRÁVNE", Sizing::FixedCentred, 337, 13);
+    Label3 = InGroup(FResultControls,
+                     NewLabel(page, "Label3", 24, 128, "Predchádzajúca otázka: NESPRÁVNE",
+                              Sizing::FixedCentred, 337, 13));
     Label3->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
-    SetColour(Label3, QPalette::WindowText, QColor(colours::clWhite));
-    SetColour(Label3, QPalette::Window, QColor(colours::clRed));
+    SetColour(Label3, QPalette::WindowText, ToQColor(colours::clWhite));
+    SetColour(Label3, QPalette::Window, ToQColor(colours::clRed));
 
-    Label16 = NewLabel(page, 24, 158, "POČET OBYVATEĽOV", Sizing::FixedCentred, 169, 13);
-    Gauge5 = NewGauge(page, 24, 176, 169, 12, colours::clNavy, colours::clMoneyGreen, 50);
-    Label14 = NewLabel(page, 200, 176, "Spojené štáty americké (198 mil.)", Sizing::ToText);
-    Gauge6 = NewGauge(page, 24, 192, 169, 12, colours::clNavy, colours::clMoneyGreen, 25);
-    Label15 = NewLabel(page, 200, 192, "Kambodža", Sizing::ToText);
-
-    for (QWidget* result : ResultControls()) result->hide();
+    QList<QWidget*>& results = FResultControls;
+    Label16 = InGroup(results, NewLabel(page, "Label16", 24, 158, "POČET OBYVATEĽOV",
+                                        Sizing::FixedCentred, 169, 13));
+    Gauge5 = InGroup(results, NewGauge(page, "Gauge5", 24, 176, 169, 12, colours::clNavy,
+                                       colours::clMoneyGreen, 50));
+    Label14 = InGroup(results, NewLabel(page, "Label14", 200, 176,
+                                        "Spojené štáty americké (198 mil.)", Sizing::ToText));
+    Gauge6 = InGroup(results, NewGauge(page, "Gauge6", 24, 192, 169, 12, colours::clNavy,
+                                       colours::clMoneyGreen, 25));
+    Label15 = InGroup(results, NewLabel(page, "Label15", 200, 192, "Kambodža", Sizing::ToText));
 }
 
 void Tf::BuildSettingsPage() {
-    RadioGroup1 = new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3);
+    RadioGroup1 = Named(new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3), "RadioGroup1");
     RadioGroup1->setGeometry(24, 24, 185, 105);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* column = new QVBoxLayout(RadioGroup1);
@@ -292,42 +288,47 @@ void Tf::BuildSettingsPage() {
 void Tf::BuildInformationPage() {
     QWidget* page = TabSheet2;
 
-    Label4 = NewLabel(page, 24, 20, "Štát:", Sizing::ToText);
+    Label4 = NewLabel(page, "Label4", 24, 20, "Štát:", Sizing::ToText);
     // Sized to this bold face when its page is first shown (LayOutInformationPage):
     // measuring it loads a face of its own, which the quiz page does not use.
     Label4->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
 
-    ComboBox1 = new StateList(page);
+    ComboBox1 = Named(new StateList(page), "ComboBox1");
     ComboBox1->setGeometry(64, 16, 281, 21);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(8);
     // The list is white, as a drop-down list is on the desktop the form comes from.
     const QPalette system = QApplication::palette();
     SetColour(ComboBox1, QPalette::Button, system.color(QPalette::Base));
-    // Keys less than half a second apart extend the typed prefix.
-    QApplication::setKeyboardInputInterval(500);
 
-    Label5 = NewLabel(page, 24, 56, "Anglický názov:", Sizing::ToText);
-    Label12 = NewLabel(page, 24, 80, "Rozloha v km  :", Sizing::ToText);
-    Label13 = SetUpLabel(new TDecorationLabel(QStringLiteral("2"), page), 90, 78, Sizing::ToText);
+    QList<QWidget*>& details = FStateDetails;
+    Label5 = InGroup(details, NewLabel(page, "Label5", 24, 56, "Anglický názov:", Sizing::ToText));
+    Label12 =
+        InGroup(details, NewLabel(page, "Label12", 24, 80, "Rozloha v km  :", Sizing::ToText));
+    Label13 = InGroup(details, SetUpLabel(new TDecorationLabel(QStringLiteral("2"), page),
+                                          "Label13", 90, 78, Sizing::ToText));
     Label13->setFont(DesignFont(DesignFace::Arial, 8));
     // Placed once its page or the details are first shown (LayOutInformationPage): one
     // more font to load, for a label hidden until a state is chosen.
-    Label6 = NewLabel(page, 104, 80, "0", Sizing::ToText);
-    Gauge1 = NewGauge(page, 160, 82, 185, 9, colours::clTeal, colours::clSilver, 50);
-    Gauge2 = NewGauge(page, 160, 94, 185, 9, colours::clNavy, colours::clSilver, 25);
-    Label10 = NewLabel(page, 160, 104, "(porovnanie s rozlohou SR)", Sizing::FixedCentred, 185, 13);
+    Label6 = InGroup(details, NewLabel(page, "Label6", 104, 80, "0", Sizing::ToText));
+    Gauge1 = InGroup(
+        details, NewGauge(page, "Gauge1", 160, 82, 185, 9, colours::clTeal, colours::clSilver, 50));
+    Gauge2 = InGroup(
+        details, NewGauge(page, "Gauge2", 160, 94, 185, 9, colours::clNavy, colours::clSilver, 25));
+    Label10 = InGroup(details, NewLabel(page, "Label10", 160, 104, "(porovnanie s rozlohou SR)",
+                                        Sizing::FixedCentred, 185, 13));
     Label10->setFont(DesignFont(DesignFace::Arial, 9));
-    Label7 = NewLabel(page, 24, 128, "Počet ob.: ", Sizing::ToText);
-    Gauge3 = NewGauge(page, 160, 130, 185, 9, colours::clTeal, colours::clSilver, 50);
-    Gauge4 = NewGauge(page, 160, 142, 185, 9, colours::clNavy, colours::clSilver, 25);
-    Label11 =
-        NewLabel(page, 160, 152, "(porovnanie s počtom ob. SR)", Sizing::FixedCentred, 185, 13);
+    Label7 = InGroup(details, NewLabel(page, "Label7", 24, 128, "Počet ob.: ", Sizing::ToText));
+    Gauge3 = InGroup(details, NewGauge(page, "Gauge3", 160, 130, 185, 9, colours::clTeal,
+                                       colours::clSilver, 50));
+    Gauge4 = InGroup(details, NewGauge(page, "Gauge4", 160, 142, 185, 9, colours::clNavy,
+                                       colours::clSilver, 25));
+    Label11 = InGroup(details, NewLabel(page, "Label11", 160, 152, "(porovnanie s počtom ob. SR)",
+                                        Sizing::FixedCentred, 185, 13));
     Label11->setFont(DesignFont(DesignFace::Arial, 9));
-    Label8 = NewLabel(page, 24, 176, "Hlavné mesto:", Sizing::ToText);
-    Label9 = NewLabel(page, 24, 192, "Oblasť:", Sizing::ToText);
+    Label8 = InGroup(details, NewLabel(page, "Label8", 24, 176, "Hlavné mesto:", Sizing::ToText));
+    Label9 = InGroup(details, NewLabel(page, "Label9", 24, 192, "Oblasť:", Sizing::ToText));
 
-    for (QWidget* detail : StateDetails()) detail->hide();
     page->installEventFilter(this);
 }
 
@@ -398,15 +399,6 @@ void Tf::SetUpKeyboard() {
     connect(previous, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
 }
 
-std::array<QWidget*, 6> Tf::ResultControls() const {
-    return {Label3, Label16, Gauge5, Label14, Gauge6, Label15};
-}
-
-std::array<QWidget*, 13> Tf::StateDetails() const {
-    return {Label5, Label12, Label13, Label6,  Gauge1, Gauge2, Label10,
-            Label7, Gauge3,  Gauge4,  Label11, Label8, Label9};
-}
-
 int Tf::RadioGroup1ItemIndex() const { return RadioGroup1Items->checkedId(); }
 
 void Tf::FormCreate() {
@@ -440,7 +432,7 @@ void Tf::ComboBox1Change() {
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
-        for (QWidget* detail : StateDetails()) detail->show();
+        for (QWidget* detail : FStateDetails) detail->show();
     });
 }
 
@@ -469,7 +461,7 @@ void Tf::Answer(int choice) {
         Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);
         Gauge6->SetProgress(panel->Bar2);
-        for (QWidget* result : ResultControls()) result->show();
+        for (QWidget* result : FResultControls) result->show();
     }
     Label2->setText(Text(FQuiz.Question));
     Button1->setText(ButtonCaption(FQuiz.Name1));

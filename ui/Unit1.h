@@ -3,9 +3,8 @@
 // designer laid them out, and the handlers that move values between the
 // controls and the comparison logic.
 
+#include <QList>
 #include <QWidget>
-
-#include <array>
 
 #include "Quiz.h"
 #include "Random.h"
@@ -88,8 +87,8 @@ private:
     void Answer(int choice);
 
     // The controls hidden until they first have something to show; then they stay.
-    std::array<QWidget*, 6> ResultControls() const;
-    std::array<QWidget*, 13> StateDetails() const;
+    QList<QWidget*> FResultControls;
+    QList<QWidget*> FStateDetails;
 
     QuizState FQuiz;
     RandomEngine FEngine;

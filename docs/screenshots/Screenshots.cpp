@@ -10,7 +10,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-#include "Titles.h"
+#include "ApplicationSetUp.h"
 #include "Unit1.h"
 
 namespace {
@@ -37,7 +37,7 @@ int main(int argc, char* argv[])
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+    globina::SetUpApplication();
     if (argc != 2) {
         QTextStream(stderr) << "usage: globina_screenshots <output folder>\n";
         return 2;

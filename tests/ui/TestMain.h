@@ -6,14 +6,14 @@
 #include <QApplication>
 #include <QTest>
 
-#include "Titles.h"
+#include "ApplicationSetUp.h"
 
-#define GLOBINA_UI_TEST_MAIN(TestClass)                                                 \
-    int main(int argc, char* argv[]) {                                                  \
-        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))                             \
-            qputenv("QT_QPA_PLATFORM", "offscreen");                                    \
-        QApplication app(argc, argv);                                                   \
-        QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle)); \
-        TestClass test;                                                                 \
-        return QTest::qExec(&test, argc, argv);                                         \
+#define GLOBINA_UI_TEST_MAIN(TestClass)                     \
+    int main(int argc, char* argv[]) {                      \
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) \
+            qputenv("QT_QPA_PLATFORM", "offscreen");        \
+        QApplication app(argc, argv);                       \
+        globina::SetUpApplication();                        \
+        TestClass test;                                     \
+        return QTest::qExec(&test, argc, argv);             \
     }

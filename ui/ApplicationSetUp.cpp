@@ -1,0 +1,39 @@
+#include "ApplicationSetUp.h"
+
+#include <QApplication>
+#include <QString>
+
+#include "Accessibility.h"
+#include "PaletteStyle.h"
+#include "Titles.h"
+#include "WindowIcon.h"
+
+namespace globina {
+
+void NameApplication() {
+    // No application display name: Qt would append it to every window title,
+    // and the title bar must read "Globina 1.0" alone.
+    QApplication::setApplicationName(QString::fromUtf8(ApplicationTitle));
+    QApplication::setApplicationVersion(QStringLiteral(GLOBINA_VERSION));
+}
+
+void SetUpApplication() {
+    NameApplication();
+    // The installed desktop entry's name, so docks and Wayland match the window to it.
+    QGuiApplication::setDesktopFileName(QStringLiteral("sk.globina.Globina"));
+    QApplication::setWindowIcon(WindowIcon());
+
+    // Before any window exists, so that Qt asks the factory about every one of them.
+    InstallAccessibleInterfaces();
+
+    // The window's style as the application's, so that the controls are made with it
+    // and so are the popups they open later. Given to each control afterwards, it
+    // would make every control restyle itself, and the state list build its popup
+    // before anyone opens it.
+    if (QApplication::style() != WindowStyle()) QApplication::setStyle(WindowStyle());
+
+    // Keys less than half a second apart extend the state list's typed prefix.
+    QApplication::setKeyboardInputInterval(500);
+}
+
+}  // namespace globina
