@@ -30,11 +30,12 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ApplicationSetUp.h"
 #include "Countries.h"
 #include "DecimalSeparator.h"
+#include "Driver.h"
 #include "Gauge.h"
 #include "NumberText.h"
-#include "Titles.h"
 #include "Unit1.h"
 
 namespace {
@@ -58,8 +59,6 @@ long StatusKiB(std::string_view field) {
     }
     return -1;
 }
-
-QString Text(std::string_view text) { return QString::fromUtf8(text); }
 
 // The buttons show "&" doubled, as a mnemonic marker would be otherwise.
 std::string ButtonName(const QPushButton* button) {
@@ -177,16 +176,16 @@ private:
         const std::optional<std::size_t> second = globina::FindCountry(shown.Name2);
         if (!first || !second) {
             Fail(answer, QStringLiteral("a button names no state: \"%1\", \"%2\"")
-                             .arg(Text(shown.Name1), Text(shown.Name2)));
+                             .arg(driver::Text(shown.Name1), driver::Text(shown.Name2)));
             return;
         }
         const std::int64_t a = Figure(Column(globina::Countries[*first], shown.QuestionKind));
         const std::int64_t b = Figure(Column(globina::Countries[*second], shown.QuestionKind));
         if (!PairAllowed(shown.QuestionKind, a, b))
             Fail(answer, QStringLiteral("pair not allowed: %1 (%2), %3 (%4)")
-                             .arg(Text(shown.Name1))
+                             .arg(driver::Text(shown.Name1))
                              .arg(a)
-                             .arg(Text(shown.Name2))
+                             .arg(driver::Text(shown.Name2))
                              .arg(b));
     }
 
@@ -227,12 +226,12 @@ private:
                before.QuestionKind == Kind::Area ? QStringLiteral("ROZLOHA")
                                                  : QStringLiteral("POČET OBYVATEĽOV"));
         Expect(answer, "first line", f_.Label14->text(),
-               Text(before.Name1) + QStringLiteral(" (") +
-                   Text(globina::FormatMagnitude(text1, globina::DecimalSeparator())) +
+               driver::Text(before.Name1) + QStringLiteral(" (") +
+                   driver::Text(globina::FormatMagnitude(text1, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
         Expect(answer, "second line", f_.Label15->text(),
-               Text(before.Name2) + QStringLiteral(" (") +
-                   Text(globina::FormatMagnitude(text2, globina::DecimalSeparator())) +
+               driver::Text(before.Name2) + QStringLiteral(" (") +
+                   driver::Text(globina::FormatMagnitude(text2, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
         Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : SmallerBar(a, b));
         Expect(answer, "second bar", f_.Gauge6->Progress(), a > b ? SmallerBar(b, a) : 100);
@@ -255,7 +254,7 @@ private:
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+    globina::SetUpApplication();
     std::fesetround(FE_TONEAREST);
 
     long answers = DefaultAnswers;

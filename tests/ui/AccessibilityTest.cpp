@@ -87,12 +87,6 @@ void VerifyGauge(TGauge* gauge, const QString& name, int value) {
     QCOMPARE(iface->state().invisible, !gauge->isVisible());
 }
 
-void ChooseState(Tf& f, const QString& name) {
-    const int index = f.ComboBox1->findText(name);
-    QVERIFY(index >= 0);
-    f.ComboBox1->setCurrentIndex(index);
-}
-
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -191,7 +185,7 @@ void AccessibilityTest::informationBarsAfterAChoice() {
     Tf f;
     driver::Show(f);
     f.PageControl1->setCurrentIndex(2);
-    ChooseState(f, state);
+    driver::ChooseState(f, state);
 
     const std::optional<globina::CountryProfile> profile = globina::ProfileOf(state.toStdString());
     QVERIFY(profile);
@@ -321,7 +315,7 @@ void AccessibilityTest::noNamelessFillers() {
     // Every control of the design, the tabs and the radio items say what they are.
     Tf f;
     driver::Show(f);
-    ChooseState(f, QStringLiteral("Slovensko"));
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
     driver::PressAnswer(f, 1);
     QList<QObject*> controls;
     for (QWidget* widget : f.findChildren<QWidget*>())
@@ -373,7 +367,7 @@ void AccessibilityTest::stateListLabelledByItsCaption() {
     QCOMPARE(labels.first().first->object(), f.Label4);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Štát:"));
 
-    ChooseState(f, QStringLiteral("Čad"));
+    driver::ChooseState(f, QStringLiteral("Čad"));
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Čad"));
 }
 
@@ -382,7 +376,7 @@ void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
     Tf f;
     driver::Show(f);
     f.PageControl1->setCurrentIndex(2);
-    ChooseState(f, QStringLiteral("Slovensko"));
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
     QVERIFY(f.Label13->isVisible());
     QAccessibleInterface* two = Interface(f.Label13);
     QVERIFY(two);

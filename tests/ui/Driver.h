@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QRect>
 #include <QString>
 #include <QTabBar>
 #include <QTabWidget>
@@ -27,6 +26,23 @@
 namespace driver {
 
 inline QString Text(std::string_view text) { return QString::fromUtf8(text); }
+
+// A control of the window by its design name; besides, "f" is the window itself,
+// "tabs" the page control's tabs and "item0" to "item2" the radio group's items.
+inline QWidget* Control(globina::Tf& f, const QString& name) {
+    if (name == QLatin1String("f")) return &f;
+    if (name == QLatin1String("tabs")) return f.PageControl1->tabBar();
+    if (name.startsWith(QLatin1String("item")))
+        return f.RadioGroup1Items->button(name.mid(4).toInt());
+    return f.findChild<QWidget*>(name);
+}
+
+// The state of that name chosen in the state list, as a program would choose it.
+inline void ChooseState(globina::Tf& f, const QString& name) {
+    const int index = f.ComboBox1->findText(name);
+    QVERIFY2(index >= 0, qPrintable(name));
+    f.ComboBox1->setCurrentIndex(index);
+}
 
 inline void Show(globina::Tf& f) {
     f.show();
@@ -58,7 +74,7 @@ inline void PressAnswer(globina::Tf& f, int choice) {
 // when a user sees it.
 inline void ShowEverything(globina::Tf& f) {
     Show(f);
-    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Slovensko")));
+    ChooseState(f, QStringLiteral("Slovensko"));
     PressAnswer(f, 1);
     for (int page = 2; page >= 0; --page) f.PageControl1->setCurrentIndex(page);
 }
@@ -110,38 +126,6 @@ inline void AddFixedBoxTexts() {
     QTest::newRow("area note") << "Label10" << QStringLiteral("(porovnanie s rozlohou SR)");
     QTest::newRow("population note") << "Label11" << QStringLiteral("(porovnanie s počtom ob. SR)");
     QTest::newRow("credit line") << "Label1" << QString();
-}
-
-// Rows of (control name, geometry in logical pixels relative to its parent)
-// of the design, for a `_data` function with the columns "name" and "geometry";
-// width and height 0 stand for a label sized to its text.
-inline void AddDesignGeometries() {
-    QTest::newRow("Label1") << "Label1" << QRect(0, 253, 392, 13);
-    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 8, 392, 245);
-    QTest::newRow("Label2") << "Label2" << QRect(24, 16, 337, 25);
-    QTest::newRow("Button1") << "Button1" << QRect(24, 48, 337, 25);
-    QTest::newRow("Button2") << "Button2" << QRect(24, 80, 337, 25);
-    QTest::newRow("Label3") << "Label3" << QRect(24, 128, 337, 13);
-    QTest::newRow("Label16") << "Label16" << QRect(24, 158, 169, 13);
-    QTest::newRow("Gauge5") << "Gauge5" << QRect(24, 176, 169, 12);
-    QTest::newRow("Label14") << "Label14" << QRect(200, 176, 0, 0);
-    QTest::newRow("Gauge6") << "Gauge6" << QRect(24, 192, 169, 12);
-    QTest::newRow("Label15") << "Label15" << QRect(200, 192, 0, 0);
-    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(24, 24, 185, 105);
-    QTest::newRow("Label4") << "Label4" << QRect(24, 20, 0, 0);
-    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 16, 281, 21);
-    QTest::newRow("Label5") << "Label5" << QRect(24, 56, 0, 0);
-    QTest::newRow("Label12") << "Label12" << QRect(24, 80, 0, 0);
-    QTest::newRow("Label6") << "Label6" << QRect(104, 80, 0, 0);
-    QTest::newRow("Gauge1") << "Gauge1" << QRect(160, 82, 185, 9);
-    QTest::newRow("Gauge2") << "Gauge2" << QRect(160, 94, 185, 9);
-    QTest::newRow("Label10") << "Label10" << QRect(160, 104, 185, 13);
-    QTest::newRow("Label7") << "Label7" << QRect(24, 128, 0, 0);
-    QTest::newRow("Gauge3") << "Gauge3" << QRect(160, 130, 185, 9);
-    QTest::newRow("Gauge4") << "Gauge4" << QRect(160, 142, 185, 9);
-    QTest::newRow("Label11") << "Label11" << QRect(160, 152, 185, 13);
-    QTest::newRow("Label8") << "Label8" << QRect(24, 176, 0, 0);
-    QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
 }
 
 }  // namespace driver

@@ -1,7 +1,9 @@
 // The window on a high-density screen: with QT_SCALE_FACTOR at 2 (and 1.5) it is
-// the design scaled, every control at its scaled place, the gauges filled by the
-// same formula in logical pixels and drawn without blur, every text unclipped.
-// CTest runs this program once per factor; run directly, it uses 2.
+// the design scaled, the gauges and boxes at their scaled device pixels, the gauges
+// filled by the same formula in logical pixels and drawn without blur, every text
+// unclipped. CTest runs this program once per factor; run directly, it uses 2. The
+// controls' logical places are the window tests' table, which CTest runs at both
+// factors too.
 
 #include <QApplication>
 #include <QFontMetricsF>
@@ -16,10 +18,10 @@
 
 #include <cmath>
 
+#include "ApplicationSetUp.h"
 #include "Colours.h"
 #include "Driver.h"
 #include "Gauge.h"
-#include "Titles.h"
 #include "Unit1.h"
 
 using globina::Tf;
@@ -61,8 +63,6 @@ class HighDensityTest : public QObject {
 private slots:
     void initTestCase();
     void windowInDevicePixels();
-    void controlsAtTheirDesignPlaces_data();
-    void controlsAtTheirDesignPlaces();
     void gaugesScaledWithoutBlur_data();
     void gaugesScaledWithoutBlur();
     void windowGaugesAtTheirScaledPlaces();
@@ -92,29 +92,6 @@ void HighDensityTest::windowInDevicePixels() {
     if (s == 2) QCOMPARE(grab.size(), QSize(784, 532));
 }
 
-void HighDensityTest::controlsAtTheirDesignPlaces_data() {
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QRect>("geometry");  // logical pixels; width 0: sized to its text
-    driver::AddDesignGeometries();
-}
-
-void HighDensityTest::controlsAtTheirDesignPlaces() {
-    QFETCH(QString, name);
-    QFETCH(QRect, geometry);
-
-    Tf f;
-    driver::ShowEverything(f);
-    auto* control = f.findChild<QWidget*>(name);
-    QVERIFY(control);
-    QVERIFY(!control->isHidden());
-    if (geometry.width() == 0) {
-        QCOMPARE(control->pos(), geometry.topLeft());
-        QCOMPARE(control->size(), control->sizeHint());
-    } else {
-        QCOMPARE(control->geometry(), geometry);
-    }
-}
-
 void HighDensityTest::gaugesScaledWithoutBlur_data() {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -133,8 +110,8 @@ void HighDensityTest::gaugesScaledWithoutBlur() {
     QFETCH(int, height);
     QFETCH(int, progress);
 
-    const QColor fore(colours::clNavy);
-    const QColor back(colours::clMoneyGreen);
+    const QColor fore = globina::ToQColor(colours::clNavy);
+    const QColor back = globina::ToQColor(colours::clMoneyGreen);
     TGauge gauge;
     gauge.resize(width, height);
     gauge.SetForeColor(fore);
@@ -194,7 +171,7 @@ void HighDensityTest::windowGaugesAtTheirScaledPlaces() {
             // The black border begins at the scaled place, with the page's green before it.
             QCOMPARE(image.pixelColor(device.topLeft()), QColor(Qt::black));
             QCOMPARE(image.pixelColor(device.left() - 1, device.center().y()),
-                     QColor(colours::clGreen));
+                     globina::ToQColor(colours::clGreen));
             const int foreRow =
                 Count(image, QRect(device.left(), device.center().y(), device.width(), 1),
                       gauge->ForeColor());
@@ -218,19 +195,22 @@ void HighDensityTest::bandsAndBoxesAtTheirScaledPlaces() {
     const auto at = [&](qreal x, qreal y) { return image.pixelColor(int(x * s), int(y * s)); };
 
     // The green band above the pages, 8 pixels high, and the credit line below them.
-    QCOMPARE(at(196, 0), QColor(colours::clGreen));
-    QCOMPARE(at(196, 7.5), QColor(colours::clGreen));
-    QCOMPARE(at(196, 253.5), QColor(colours::clSkyBlue));
-    QCOMPARE(at(2, 265.5), QColor(colours::clSkyBlue));
+    QCOMPARE(at(196, 0), globina::ToQColor(colours::clGreen));
+    QCOMPARE(at(196, 7.5), globina::ToQColor(colours::clGreen));
+    QCOMPARE(at(196, 253.5), globina::ToQColor(colours::clSkyBlue));
+    QCOMPARE(at(2, 265.5), globina::ToQColor(colours::clSkyBlue));
 
     // The red verdict box from its corner to its far corner, green just outside.
     const QRect verdict = DeviceRect(&f, f.Label3);
-    QCOMPARE(image.pixelColor(verdict.topLeft() + QPoint(1, 1)), QColor(colours::clRed));
-    QCOMPARE(image.pixelColor(verdict.bottomRight() - QPoint(1, 1)), QColor(colours::clRed));
-    QCOMPARE(image.pixelColor(verdict.left() - 2, verdict.center().y()), QColor(colours::clGreen));
-    QCOMPARE(image.pixelColor(verdict.right() + 2, verdict.center().y()), QColor(colours::clGreen));
+    QCOMPARE(image.pixelColor(verdict.topLeft() + QPoint(1, 1)), globina::ToQColor(colours::clRed));
+    QCOMPARE(image.pixelColor(verdict.bottomRight() - QPoint(1, 1)),
+             globina::ToQColor(colours::clRed));
+    QCOMPARE(image.pixelColor(verdict.left() - 2, verdict.center().y()),
+             globina::ToQColor(colours::clGreen));
+    QCOMPARE(image.pixelColor(verdict.right() + 2, verdict.center().y()),
+             globina::ToQColor(colours::clGreen));
     QCOMPARE(image.pixelColor(verdict.center().x(), verdict.bottom() + 2),
-             QColor(colours::clGreen));
+             globina::ToQColor(colours::clGreen));
 }
 
 void HighDensityTest::textsFitTheirBoxes_data() {
@@ -272,8 +252,8 @@ void HighDensityTest::centredTextsUnclippedOnScreen_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QColor>("ink");
 
-    const QColor yellow(colours::clYellow);
-    const QColor white(colours::clWhite);
+    const QColor yellow = globina::ToQColor(colours::clYellow);
+    const QColor white = globina::ToQColor(colours::clWhite);
     QTest::newRow("area question") << "Label2" << driver::Text(globina::AreaQuestion) << yellow;
     QTest::newRow("population question")
         << "Label2" << driver::Text(globina::PopulationQuestion) << yellow;
@@ -345,7 +325,7 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+    globina::SetUpApplication();
     HighDensityTest test;
     return QTest::qExec(&test, argc, argv);
 }

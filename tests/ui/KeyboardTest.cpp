@@ -36,14 +36,6 @@ void ShowActive(Tf& f) {
     QCOMPARE(Focus(), f.PageControl1->tabBar());
 }
 
-// The control that a name in a table stands for.
-QWidget* Control(Tf& f, const QString& name) {
-    if (name == QLatin1String("tabs")) return f.PageControl1->tabBar();
-    if (name.startsWith(QLatin1String("item")))
-        return f.RadioGroup1Items->button(name.mid(4).toInt());
-    return f.findChild<QWidget*>(name);
-}
-
 // Ctrl+Tab from the tabs to the page, then Tab until the control has the focus.
 void TabTo(Tf& f, int page, const QWidget* control) {
     while (f.PageControl1->currentIndex() != page) Key(Qt::Key_Tab, Qt::ControlModifier);
@@ -97,7 +89,7 @@ void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere() {
 
     Tf f;
     ShowActive(f);
-    TabTo(f, page, Control(f, focus));
+    TabTo(f, page, driver::Control(f, focus));
 
     if (backwards)
         Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
@@ -129,11 +121,11 @@ void KeyboardTest::tabWalksEachPageInTheDesignedOrder() {
 
     for (qsizetype step = 1; step < order.size(); ++step) {
         Key(Qt::Key_Tab);
-        QCOMPARE(Focus(), Control(f, order[step]));
+        QCOMPARE(Focus(), driver::Control(f, order[step]));
     }
     for (qsizetype step = order.size() - 2; step >= 0; --step) {
         Key(Qt::Key_Backtab, Qt::ShiftModifier);
-        QCOMPARE(Focus(), Control(f, order[step]));
+        QCOMPARE(Focus(), driver::Control(f, order[step]));
     }
     QCOMPARE(f.PageControl1->currentIndex(), page);
 }

@@ -116,7 +116,7 @@ void QuizPageTest::answering() {
 
     QCOMPARE(f.Label3->text(), driver::Text(right ? globina::RightVerdict : globina::WrongVerdict));
     QCOMPARE(f.Label3->palette().color(QPalette::Window),
-             QColor(right ? globina::colours::clGreen : globina::colours::clRed));
+             globina::ToQColor(right ? globina::colours::clGreen : globina::colours::clRed));
     QCOMPARE(f.Label16->text(), Heading(answered.Kind));
     QCOMPARE(f.Label14->text(), ResultLine(answered.Name1, answered.Kind));
     QCOMPARE(f.Label15->text(), ResultLine(answered.Name2, answered.Kind));

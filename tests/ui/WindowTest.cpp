@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "ApplicationSetUp.h"
 #include "Colours.h"
 #include "Driver.h"
 #include "Fonts.h"
@@ -32,11 +33,6 @@ using globina::TGauge;
 namespace colours = globina::colours;
 
 namespace {
-
-QWidget* Control(Tf& f, const QString& name) {
-    if (name == QLatin1String("f")) return &f;
-    return f.findChild<QWidget*>(name);
-}
 
 // What a page shows: every named control's text, visibility and progress.
 QStringList Snapshot(QWidget* page) {
@@ -80,10 +76,45 @@ QImage Painted(const QStyle* style, QStyle::PrimitiveElement element, const QSty
     return image;
 }
 
-void ChooseState(Tf& f, const char* name) {
-    const int index = f.ComboBox1->findText(QString::fromUtf8(name));
-    QVERIFY(index >= 0);
-    f.ComboBox1->setCurrentIndex(index);
+// Rows of (control name, geometry in logical pixels relative to its parent) of
+// the design; width and height 0 stand for a label sized to its text.
+void AddDesignGeometries() {
+    QTest::newRow("Label1") << "Label1" << QRect(0, 253, 392, 13);
+    QTest::newRow("PageControl1") << "PageControl1" << QRect(0, 8, 392, 245);
+    QTest::newRow("Label2") << "Label2" << QRect(24, 16, 337, 25);
+    QTest::newRow("Button1") << "Button1" << QRect(24, 48, 337, 25);
+    QTest::newRow("Button2") << "Button2" << QRect(24, 80, 337, 25);
+    QTest::newRow("Label3") << "Label3" << QRect(24, 128, 337, 13);
+    QTest::newRow("Label16") << "Label16" << QRect(24, 158, 169, 13);
+    QTest::newRow("Gauge5") << "Gauge5" << QRect(24, 176, 169, 12);
+    QTest::newRow("Label14") << "Label14" << QRect(200, 176, 0, 0);
+    QTest::newRow("Gauge6") << "Gauge6" << QRect(24, 192, 169, 12);
+    QTest::newRow("Label15") << "Label15" << QRect(200, 192, 0, 0);
+    QTest::newRow("RadioGroup1") << "RadioGroup1" << QRect(24, 24, 185, 105);
+    QTest::newRow("Label4") << "Label4" << QRect(24, 20, 0, 0);
+    QTest::newRow("ComboBox1") << "ComboBox1" << QRect(64, 16, 281, 21);
+    QTest::newRow("Label5") << "Label5" << QRect(24, 56, 0, 0);
+    QTest::newRow("Label12") << "Label12" << QRect(24, 80, 0, 0);
+    QTest::newRow("Label6") << "Label6" << QRect(104, 80, 0, 0);
+    QTest::newRow("Gauge1") << "Gauge1" << QRect(160, 82, 185, 9);
+    QTest::newRow("Gauge2") << "Gauge2" << QRect(160, 94, 185, 9);
+    QTest::newRow("Label10") << "Label10" << QRect(160, 104, 185, 13);
+    QTest::newRow("Label7") << "Label7" << QRect(24, 128, 0, 0);
+    QTest::newRow("Gauge3") << "Gauge3" << QRect(160, 130, 185, 9);
+    QTest::newRow("Gauge4") << "Gauge4" << QRect(160, 142, 185, 9);
+    QTest::newRow("Label11") << "Label11" << QRect(160, 152, 185, 13);
+    QTest::newRow("Label8") << "Label8" << QRect(24, 176, 0, 0);
+    QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
+}
+
+// The family the window's fonts use for the design's face of that name.
+QString StandInFor(const QString& designFace) {
+    using globina::DesignFace;
+    for (const DesignFace face :
+         {DesignFace::MsSansSerif, DesignFace::Tahoma, DesignFace::Verdana, DesignFace::Arial})
+        if (globina::FaceCandidates(face).first() == designFace)
+            return globina::DesignFont(face, 11).family();
+    return {};
 }
 
 }  // namespace
@@ -197,7 +228,7 @@ void WindowTest::focusOnTheTabsAtStart() {
 void WindowTest::placesAndSizes_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("geometry");  // width and height 0: sized to its text
-    driver::AddDesignGeometries();
+    AddDesignGeometries();
 }
 
 void WindowTest::placesAndSizes() {
@@ -206,7 +237,7 @@ void WindowTest::placesAndSizes() {
 
     Tf f;
     driver::ShowEverything(f);
-    QWidget* control = Control(f, name);
+    QWidget* control = driver::Control(f, name);
     QVERIFY(control);
     QVERIFY(!control->isHidden());
     if (geometry.size().isNull()) {
@@ -220,7 +251,7 @@ void WindowTest::placesAndSizes() {
 void WindowTest::pagesHoldTheirControls() {
     Tf f;
     driver::Show(f);
-    f.ComboBox1->setCurrentIndex(f.ComboBox1->findText(QStringLiteral("Spojené štáty americké")));
+    driver::ChooseState(f, QStringLiteral("Spojené štáty americké"));
     driver::PressAnswer(f, 1);
     for (int index = 0; index < f.PageControl1->count(); ++index) {
         f.PageControl1->setCurrentIndex(index);
@@ -252,7 +283,7 @@ void WindowTest::visibilityAtStart() {
 
     Tf f;
     driver::Show(f);
-    QWidget* control = Control(f, name);
+    QWidget* control = driver::Control(f, name);
     QVERIFY(control);
     QCOMPARE(!control->isHidden(), shown);
 }
@@ -275,11 +306,11 @@ void WindowTest::firstQuestionBeforeTheWindowIsShown() {
 void WindowTest::coloursOfTheDesign_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("role");
-    QTest::addColumn<QColor>("colour");
+    QTest::addColumn<QColor>("colour");  // the design's values, written out
 
     const int window = QPalette::Window;
     const int text = QPalette::WindowText;
-    const QColor green(colours::clGreen);
+    const QColor green(0, 128, 0);
     QTest::newRow("window") << "f" << window << green;
     QTest::newRow("page control") << "PageControl1" << window << green;
     QTest::newRow("quiz page") << "TabSheet1" << window << green;
@@ -289,13 +320,13 @@ void WindowTest::coloursOfTheDesign_data() {
     QTest::newRow("question on green") << "Label2" << window << green;
     QTest::newRow("result line on green") << "Label14" << window << green;
     QTest::newRow("detail line on green") << "Label5" << window << green;
-    QTest::newRow("credit line sky blue") << "Label1" << window << QColor(colours::clSkyBlue);
-    QTest::newRow("question yellow") << "Label2" << text << QColor(colours::clYellow);
-    QTest::newRow("verdict white") << "Label3" << text << QColor(colours::clWhite);
-    QTest::newRow("quiz page text black") << "TabSheet1" << text << QColor(colours::clBlack);
-    QTest::newRow("heading black") << "Label16" << text << QColor(colours::clBlack);
-    QTest::newRow("first result black") << "Label14" << text << QColor(colours::clBlack);
-    QTest::newRow("second result black") << "Label15" << text << QColor(colours::clBlack);
+    QTest::newRow("credit line sky blue") << "Label1" << window << QColor(166, 202, 240);
+    QTest::newRow("question yellow") << "Label2" << text << QColor(255, 255, 0);
+    QTest::newRow("verdict white") << "Label3" << text << QColor(255, 255, 255);
+    QTest::newRow("quiz page text black") << "TabSheet1" << text << QColor(0, 0, 0);
+    QTest::newRow("heading black") << "Label16" << text << QColor(0, 0, 0);
+    QTest::newRow("first result black") << "Label14" << text << QColor(0, 0, 0);
+    QTest::newRow("second result black") << "Label15" << text << QColor(0, 0, 0);
     const QColor windowText = QApplication::palette().color(QPalette::WindowText);
     QTest::newRow("state caption window text") << "Label4" << text << windowText;
     QTest::newRow("detail window text") << "Label8" << text << windowText;
@@ -308,7 +339,7 @@ void WindowTest::coloursOfTheDesign() {
     QFETCH(QColor, colour);
 
     Tf f;
-    QWidget* control = Control(f, name);
+    QWidget* control = driver::Control(f, name);
     QVERIFY(control);
     QCOMPARE(control->palette().color(QPalette::ColorRole(role)), colour);
 }
@@ -316,12 +347,12 @@ void WindowTest::coloursOfTheDesign() {
 void WindowTest::gaugeColours_data() {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QColor>("fore");
-    QTest::addColumn<QColor>("back");
+    QTest::addColumn<QColor>("back");  // the design's values, written out
 
-    const QColor teal(colours::clTeal);
-    const QColor navy(colours::clNavy);
-    const QColor silver(colours::clSilver);
-    const QColor moneyGreen(colours::clMoneyGreen);
+    const QColor teal(0, 128, 128);
+    const QColor navy(0, 0, 128);
+    const QColor silver(192, 192, 192);
+    const QColor moneyGreen(192, 220, 192);
     QTest::newRow("Gauge1") << "Gauge1" << teal << silver;
     QTest::newRow("Gauge2") << "Gauge2" << navy << silver;
     QTest::newRow("Gauge3") << "Gauge3" << teal << silver;
@@ -336,7 +367,7 @@ void WindowTest::gaugeColours() {
     QFETCH(QColor, back);
 
     Tf f;
-    auto* gauge = qobject_cast<TGauge*>(Control(f, name));
+    auto* gauge = qobject_cast<TGauge*>(driver::Control(f, name));
     QVERIFY(gauge);
     QCOMPARE(gauge->ForeColor(), fore);
     QCOMPARE(gauge->BackColor(), back);
@@ -356,9 +387,9 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
     QFETCH(QString, style);
     QFETCH(bool, darkPalette);
 
-    // A desktop's theme hands the application its own style and palette.
+    // A desktop's theme hands the application its own style and palette before the
+    // program's set-up runs.
     const QPalette savedPalette = QApplication::palette();
-    const QString savedStyle = QApplication::style()->name();
     QStyle* applicationStyle = QStyleFactory::create(style);
     QVERIFY(applicationStyle);
     QApplication::setStyle(applicationStyle);  // the application owns it from here
@@ -367,6 +398,7 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
         dark.setColor(QPalette::WindowText, QColor(230, 230, 230));
         QApplication::setPalette(dark);
     }
+    globina::SetUpApplication();
 
     {
         Tf f;
@@ -379,16 +411,16 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
             QVERIFY2(control->style() == windowStyle,
                      qPrintable(control->objectName() + " " + control->metaObject()->className()));
 
-        const QColor green(colours::clGreen);
+        const QColor green = globina::ToQColor(colours::clGreen);
         QCOMPARE(PixelAt(f, &f, QPoint(196, 3)), green);  // the band above the pages
-        QCOMPARE(PixelAt(f, f.Label1, QPoint(2, 6)), QColor(colours::clSkyBlue));
+        QCOMPARE(PixelAt(f, f.Label1, QPoint(2, 6)), globina::ToQColor(colours::clSkyBlue));
         QCOMPARE(PixelAt(f, f.TabSheet1, QPoint(8, 150)), green);
         QCOMPARE(PixelAt(f, f.TabSheet1, QPoint(370, 60)), green);  // beside the buttons
 
         driver::PressAnswer(f, f.Quiz().FAnswer);
         QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), green);  // a right answer on green
         driver::PressAnswer(f, 3 - f.Quiz().FAnswer);
-        QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), QColor(colours::clRed));
+        QCOMPARE(PixelAt(f, f.Label3, QPoint(2, 6)), globina::ToQColor(colours::clRed));
         QCOMPARE(PixelAt(f, f.Gauge5, QPoint(0, 0)), QColor(Qt::black));
 
         f.PageControl1->setCurrentIndex(1);
@@ -411,42 +443,64 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
     }
 
     QApplication::setPalette(savedPalette);
-    QApplication::setStyle(QStyleFactory::create(savedStyle));
 }
 
 void WindowTest::fontsAsDesigned_data() {
     QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("face");  // the design's face, which an installed one stands in for
     QTest::addColumn<int>("pixelSize");
     QTest::addColumn<bool>("bold");
 
-    QTest::newRow("window font") << "f" << 11 << false;
-    QTest::newRow("credit line") << "Label1" << 11 << false;
-    QTest::newRow("tabs") << "PageControl1" << 11 << false;
-    QTest::newRow("question, Tahoma") << "Label2" << 15 << true;
-    QTest::newRow("first button, Verdana") << "Button1" << 12 << true;
-    QTest::newRow("second button, Verdana") << "Button2" << 12 << true;
-    QTest::newRow("verdict") << "Label3" << 11 << true;
-    QTest::newRow("heading") << "Label16" << 11 << false;
-    QTest::newRow("result line") << "Label14" << 11 << false;
-    QTest::newRow("radio group") << "RadioGroup1" << 11 << false;
-    QTest::newRow("state caption") << "Label4" << 11 << true;
-    QTest::newRow("state list") << "ComboBox1" << 11 << false;
-    QTest::newRow("English line") << "Label5" << 11 << false;
-    QTest::newRow("area caption") << "Label12" << 11 << false;
-    QTest::newRow("small two, Arial") << "Label13" << 8 << false;
-    QTest::newRow("area note, Arial") << "Label10" << 9 << false;
-    QTest::newRow("population note, Arial") << "Label11" << 9 << false;
-    QTest::newRow("region line") << "Label9" << 11 << false;
+    QTest::newRow("window font") << "f"
+                                 << "MS Sans Serif" << 11 << false;
+    QTest::newRow("credit line") << "Label1"
+                                 << "MS Sans Serif" << 11 << false;
+    QTest::newRow("tabs") << "PageControl1"
+                          << "MS Sans Serif" << 11 << false;
+    QTest::newRow("question, Tahoma") << "Label2"
+                                      << "Tahoma" << 15 << true;
+    QTest::newRow("first button, Verdana") << "Button1"
+                                           << "Verdana" << 12 << true;
+    QTest::newRow("second button, Verdana") << "Button2"
+                                            << "Verdana" << 12 << true;
+    QTest::newRow("verdict") << "Label3"
+                             << "MS Sans Serif" << 11 << true;
+    QTest::newRow("heading") << "Label16"
+                             << "MS Sans Serif" << 11 << false;
+    QTest::newRow("result line") << "Label14"
+                                 << "MS Sans Serif" << 11 << false;
+    QTest::newRow("radio group") << "RadioGroup1"
+                                 << "MS Sans Serif" << 11 << false;
+    QTest::newRow("state caption") << "Label4"
+                                   << "MS Sans Serif" << 11 << true;
+    QTest::newRow("state list") << "ComboBox1"
+                                << "MS Sans Serif" << 11 << false;
+    QTest::newRow("English line") << "Label5"
+                                  << "MS Sans Serif" << 11 << false;
+    QTest::newRow("area caption") << "Label12"
+                                  << "MS Sans Serif" << 11 << false;
+    QTest::newRow("small two, Arial") << "Label13"
+                                      << "Arial" << 8 << false;
+    QTest::newRow("area note, Arial") << "Label10"
+                                      << "Arial" << 9 << false;
+    QTest::newRow("population note, Arial") << "Label11"
+                                            << "Arial" << 9 << false;
+    QTest::newRow("region line") << "Label9"
+                                 << "MS Sans Serif" << 11 << false;
 }
 
 void WindowTest::fontsAsDesigned() {
     QFETCH(QString, name);
+    QFETCH(QString, face);
     QFETCH(int, pixelSize);
     QFETCH(bool, bold);
 
     Tf f;
-    QWidget* control = Control(f, name);
+    QWidget* control = driver::Control(f, name);
     QVERIFY(control);
+    const QString standIn = StandInFor(face);
+    QVERIFY2(!standIn.isEmpty(), qPrintable(face));
+    QCOMPARE(control->font().family(), standIn);
     const QFontInfo resolved(control->font());
     QCOMPARE(resolved.pixelSize(), pixelSize);
     QCOMPARE(resolved.bold(), bold);
@@ -457,11 +511,12 @@ void WindowTest::pageFrameIsFusionsOwn_data() {
     QTest::addColumn<QSize>("size");
     QTest::addColumn<QColor>("under");
 
-    QTest::newRow("the window's, on green") << QSize(392, 245) << QColor(colours::clGreen);
+    QTest::newRow("the window's, on green")
+        << QSize(392, 245) << globina::ToQColor(colours::clGreen);
     QTest::newRow("the window's, on white") << QSize(392, 245) << QColor(Qt::white);
     QTest::newRow("small, on black") << QSize(11, 11) << QColor(Qt::black);
-    QTest::newRow("tall and narrow") << QSize(20, 400) << QColor(colours::clSkyBlue);
-    QTest::newRow("too small to grow") << QSize(6, 5) << QColor(colours::clGreen);
+    QTest::newRow("tall and narrow") << QSize(20, 400) << globina::ToQColor(colours::clSkyBlue);
+    QTest::newRow("too small to grow") << QSize(6, 5) << globina::ToQColor(colours::clGreen);
 }
 
 void WindowTest::pageFrameIsFusionsOwn() {
@@ -519,7 +574,7 @@ void WindowTest::buttonBevelIsFusionsOwn() {
         QStyleOptionButton withPalette(option);
         withPalette.palette = palette;
         return Painted(style, QStyle::PE_PanelButtonCommand, withPalette, f.Button1,
-                       QColor(colours::clGreen));
+                       globina::ToQColor(colours::clGreen));
     };
     const QImage fusion = painted(windowStyle->baseStyle(), option.palette);
     QCOMPARE(painted(windowStyle, option.palette), fusion);
@@ -540,7 +595,7 @@ void WindowTest::textsFitTheirBoxes() {
     QFETCH(QString, text);
 
     Tf f;
-    QWidget* control = Control(f, name);
+    QWidget* control = driver::Control(f, name);
     QVERIFY(control);
     if (text.isEmpty()) text = qobject_cast<QLabel*>(control)->text();
     const QFontMetrics metrics(control->font());
@@ -663,7 +718,7 @@ void WindowTest::switchingPagesChangesNothing() {
     Tf f;
     driver::Show(f);
     driver::ClickTab(f, 2);
-    ChooseState(f, "Slovensko");
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
     driver::ClickTab(f, 0);
     driver::PressAnswer(f, 2);
     const QStringList quiz = QuizSnapshot(f);
@@ -687,14 +742,14 @@ void WindowTest::switchingPagesChangesNothing() {
 void WindowTest::quizAndInformationPageAreIndependent() {
     Tf f;
     driver::Show(f);
-    ChooseState(f, "Nauru");
+    driver::ChooseState(f, QStringLiteral("Nauru"));
     const QStringList information = Snapshot(f.TabSheet2);
     for (int answer = 0; answer < 5; ++answer) driver::PressAnswer(f, 1 + answer % 2);
     QCOMPARE(Snapshot(f.TabSheet2), information);
 
     const QStringList quiz = QuizSnapshot(f);
-    ChooseState(f, "Čína");
-    ChooseState(f, "Slovensko");
+    driver::ChooseState(f, QStringLiteral("Čína"));
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
     QCOMPARE(QuizSnapshot(f), quiz);
 }
 
