@@ -275,13 +275,14 @@ void Tf::BuildSettingsPage() {
     RadioGroup1 = Named(new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3), "RadioGroup1");
     RadioGroup1->setGeometry(24, 24, 185, 105);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
-    auto* column = new QVBoxLayout(RadioGroup1);
+    auto* column = new QVBoxLayout;
     int index = 0;
     for (const char* item : {"Rozloha", "Počet obyvateľov", "Náhodný výber"}) {
         auto* button = new QRadioButton(QString::fromUtf8(item), RadioGroup1);
         RadioGroup1Items->addButton(button, index++);
         column->addWidget(button);
     }
+    RadioGroup1->setLayout(column);
     RadioGroup1Items->button(SettingRandom)->setChecked(true);
 }
 
