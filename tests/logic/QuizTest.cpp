@@ -148,7 +148,7 @@ TEST_F(Quiz, VerdictDescribesTheQuestionJustAnswered) {
         ASSERT_TRUE(panel);
         EXPECT_EQ(panel->Verdict, answerRight ? RightVerdict : WrongVerdict);
         // The design's green and red, written out.
-        EXPECT_EQ(panel->VerdictColour, answerRight ? Colour{0, 128, 0} : Colour{255, 0, 0});
+        EXPECT_EQ(panel->VerdictColour, (answerRight ? Colour{0, 128, 0} : Colour{255, 0, 0}));
         EXPECT_EQ(panel->Line1,
                   answered.Name1 + " (" + FormatMagnitude(answered.FValue1, ",") + ")");
         EXPECT_EQ(panel->Line2,
