@@ -9,14 +9,14 @@
 #include <cstdio>
 #include <string>
 
+#include "ApplicationSetUp.h"
 #include "Driver.h"
-#include "Titles.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromUtf8(globina::ApplicationTitle));
+    globina::SetUpApplication();
     globina::Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 20; ++answer) {
