@@ -24,8 +24,9 @@ BUILD_PACKAGES=(
   # the SVG plugin that draws the window icon at build time; validators, .deb tools
   # and lintian for the packaging tests
   libqt6svg6 desktop-file-utils appstream dpkg-dev lintian
-  # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client
-  xvfb dbus at-spi2-core python3-pyatspi
+  # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client;
+  # Orca itself, and xdotool to give the window the focus as a window manager would
+  xvfb dbus at-spi2-core python3-pyatspi orca xdotool
 )
 
 # What scripts/test and scripts/lint need beyond that: clang with libFuzzer's runtime,

@@ -1,8 +1,14 @@
 #include "Accessibility.h"
 
+#include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QList>
+#include <QPair>
+#include <QRect>
+#include <QStackedWidget>
 #include <QString>
+#include <QTabWidget>
 
 #include "Gauge.h"
 #include "Unit1.h"
@@ -11,13 +17,50 @@ namespace globina {
 
 namespace {
 
-class GaugeAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+// One line of text over the whole control, never selected: what Orca's review of a
+// window reads of a control, which Qt gives no text of its own.
+class WholeControlText : public QAccessibleTextInterface {
+public:
+    QString text(int startOffset, int endOffset) const override {
+        return Line().mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return static_cast<int>(Line().size()); }
+    QRect characterRect(int /*offset*/) const override { return Box(); }
+    int offsetAtPoint(const QPoint& point) const override { return Box().contains(point) ? 0 : -1; }
+    void selection(int /*selectionIndex*/, int* startOffset, int* endOffset) const override {
+        *startOffset = *endOffset = 0;
+    }
+    int selectionCount() const override { return 0; }
+    void addSelection(int /*startOffset*/, int /*endOffset*/) override {}
+    void removeSelection(int /*selectionIndex*/) override {}
+    void setSelection(int /*selectionIndex*/, int /*startOffset*/, int /*endOffset*/) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int /*position*/) override {}
+    void scrollToSubstring(int /*startIndex*/, int /*endIndex*/) override {}
+    QString attributes(int /*offset*/, int* startOffset, int* endOffset) const override {
+        *startOffset = 0;
+        *endOffset = characterCount();
+        return {};
+    }
+
+protected:
+    [[nodiscard]] virtual QString Line() const = 0;
+    [[nodiscard]] virtual QRect Box() const = 0;
+};
+
+// A bar is read with the figure it belongs to. Orca's review of a window reads a
+// progress bar's value alone unless the bar has a text, so the bar offers one: its
+// name and its value, "Rozloha SR, 16 %".
+class GaugeAccessible : public QAccessibleWidget,
+                        public QAccessibleValueInterface,
+                        public WholeControlText {
 public:
     explicit GaugeAccessible(TGauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
         return QAccessibleWidget::interface_cast(type);
     }
 
@@ -32,6 +75,7 @@ public:
         if (kind == QAccessible::Value) return QStringLiteral("%1 %").arg(Gauge()->Progress());
         return QAccessibleWidget::text(kind);
     }
+    using WholeControlText::text;
 
     QVariant currentValue() const override { return Gauge()->Progress(); }
     void setCurrentValue(const QVariant&) override {}  // the program alone sets a bar
@@ -39,8 +83,56 @@ public:
     QVariant minimumValue() const override { return 0; }
     QVariant minimumStepSize() const override { return 1; }
 
+protected:
+    QString Line() const override {
+        return QStringLiteral("%1, %2").arg(text(QAccessible::Name), text(QAccessible::Value));
+    }
+    QRect Box() const override { return rect(); }
+
 private:
     TGauge* Gauge() const { return static_cast<TGauge*>(widget()); }
+};
+
+// The radio group by its title without the design's surrounding spaces, the label of
+// its items; its text is the title, at the top of the group, for Orca's review.
+class RadioGroupAccessible : public QAccessibleWidget, public WholeControlText {
+public:
+    explicit RadioGroupAccessible(TRadioGroup* group)
+        : QAccessibleWidget(group, QAccessible::Grouping) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        QString text = QAccessibleWidget::text(kind);
+        if (kind == QAccessible::Name && text.isEmpty()) text = Group()->title().trimmed();
+        return text;
+    }
+    using WholeControlText::text;
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
+            QAccessibleWidget::relations(match);
+        if (match.testFlag(QAccessible::Labelled))
+            for (QAbstractButton* item : Group()->findChildren<QAbstractButton*>())
+                related.append(
+                    {QAccessible::queryAccessibleInterface(item), QAccessible::Labelled});
+        return related;
+    }
+
+protected:
+    QString Line() const override { return text(QAccessible::Name); }
+    QRect Box() const override {
+        // The title's line: the group's top edge down to where its frame's inside begins.
+        const QRect box = rect();
+        return {box.topLeft(), QSize(box.width(), Group()->contentsRect().top())};
+    }
+
+private:
+    TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
 };
 
 class DecorationAccessible : public QAccessibleWidget {
@@ -55,6 +147,25 @@ public:
     }
 };
 
+// The page control's stack as a plain container of its pages, in the pages' order.
+class PageStackAccessible : public QAccessibleWidget {
+public:
+    explicit PageStackAccessible(QStackedWidget* stack)
+        : QAccessibleWidget(stack, QAccessible::Client) {}
+
+    int childCount() const override { return Stack()->count(); }
+    QAccessibleInterface* child(int index) const override {
+        QWidget* page = Stack()->widget(index);
+        return page ? QAccessible::queryAccessibleInterface(page) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child ? Stack()->indexOf(qobject_cast<QWidget*>(child->object())) : -1;
+    }
+
+private:
+    QStackedWidget* Stack() const { return static_cast<QStackedWidget*>(widget()); }
+};
+
 // Qt asks with the most derived class's name first, so these classes get their
 // interfaces before Qt's own for QWidget or QLabel is considered.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -65,12 +176,63 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     // Qt takes a plain top-level widget for a filler; the main window is a frame.
     if (className == QLatin1String(Tf::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Tf*>(object), QAccessible::Window);
+    if (className == QLatin1String(TRadioGroup::staticMetaObject.className()))
+        return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
+    if (className == QLatin1String(TNotice::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<TNotice*>(object), QAccessible::Notification);
     return nullptr;
 }
 
 }  // namespace
 
 TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
+
+TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
+
+TNotice::TNotice(QWidget* parent) : QWidget(parent) {
+    setGeometry(0, 0, 0, 0);
+    setFocusPolicy(Qt::NoFocus);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+}
+
+void TNotice::Announce(const QString& text) {
+    // The name's change notice also makes a reader drop the name it may hold. Orca
+    // speaks a notification when it is shown: the notice stays and only says so again.
+    setAccessibleName(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent shown(this, QAccessible::ObjectShow);
+        QAccessible::updateAccessibility(&shown);
+    }
+}
+
+QString Sentences(const QStringList& texts) {
+    QStringList sentences;
+    for (const QString& text : texts) {
+        if (text.isEmpty()) continue;
+        const QChar last = text.back();
+        const bool ended =
+            last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!');
+        sentences << (ended ? text : text + QLatin1Char('.'));
+    }
+    return sentences.join(QLatin1Char(' '));
+}
+
+// Qt's accessibility cache takes the interface registered here and deletes it with
+// the stack, which the analyzer cannot see.
+// NOLINTBEGIN(clang-analyzer-cplusplus.NewDeleteLeaks)
+void PresentPages(QTabWidget* pageControl) {
+    // Qt's own interface for a stack comes first for Qt's own classes; one registered
+    // before anyone asks takes its place.
+    auto* stack = pageControl->findChild<QStackedWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    if (stack) QAccessible::registerAccessibleInterface(new PageStackAccessible(stack));
+}
+// NOLINTEND(clang-analyzer-cplusplus.NewDeleteLeaks)
+
+void ReadAfresh(QWidget* page) {
+    if (!page || !QAccessible::isActive()) return;
+    QAccessibleEvent selected(page, QAccessible::Selection);
+    QAccessible::updateAccessibility(&selected);
+}
 
 void InstallAccessibleInterfaces() {
     [[maybe_unused]] static const bool installed = [] {

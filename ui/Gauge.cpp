@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include <QAccessible>
 #include <QPainter>
 
 namespace globina {
@@ -17,11 +16,6 @@ void TGauge::SetProgress(int value) {
     if (value == progress_) return;
     progress_ = value;
     update();
-    // Screen readers announce the new value of a bar they are reading.
-    if (QAccessible::isActive()) {
-        QAccessibleValueChangeEvent event(this, progress_);
-        QAccessible::updateAccessibility(&event);
-    }
 }
 
 void TGauge::SetForeColor(const QColor& colour) {

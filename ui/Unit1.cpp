@@ -202,6 +202,7 @@ Tf::Tf(QWidget* parent)
     PageControl1 = Named(new QTabWidget(this), "PageControl1");
     PageControl1->setGeometry(0, 8, ClientWidth, 245);
     PageControl1->setUsesScrollButtons(false);
+    PresentPages(PageControl1);
     TabSheet1 = Named(new QWidget, "TabSheet1");
     TabSheet3 = Named(new QWidget, "TabSheet3");
     TabSheet2 = Named(new QWidget, "TabSheet2");
@@ -218,6 +219,7 @@ Tf::Tf(QWidget* parent)
     BuildQuizPage();
     BuildSettingsPage();
     BuildInformationPage();
+    Notice = new TNotice(this);
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
@@ -225,6 +227,8 @@ Tf::Tf(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tf::ComboBox1Change);
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int index) { ReadAfresh(PageControl1->widget(index)); });
 
     if (const QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -272,7 +276,7 @@ void Tf::BuildQuizPage() {
 }
 
 void Tf::BuildSettingsPage() {
-    RadioGroup1 = Named(new QGroupBox(QStringLiteral(" Typy otázok "), TabSheet3), "RadioGroup1");
+    RadioGroup1 = Named(new TRadioGroup(QStringLiteral(" Typy otázok "), TabSheet3), "RadioGroup1");
     RadioGroup1->setGeometry(24, 24, 185, 105);
     RadioGroup1Items = new QButtonGroup(RadioGroup1);
     auto* column = new QVBoxLayout;
@@ -434,6 +438,13 @@ void Tf::ComboBox1Change() {
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
         for (QWidget* detail : FStateDetails) detail->show();
+        // Orca finds no value in Qt's state list and says the list's description with it.
+        ComboBox1->setAccessibleDescription(ComboBox1->currentText());
+        // The page read from its top, the chosen state first: the arrows name it nowhere else.
+        Notice->Announce(
+            Sentences({Label4->text() + QLatin1Char(' ') + ComboBox1->currentText(), Label5->text(),
+                       Label12->accessibleName() + QLatin1Char(' ') + Label6->text(),
+                       Label7->text(), Label8->text(), Label9->text()}));
     });
 }
 
@@ -467,6 +478,14 @@ void Tf::Answer(int choice) {
     Label2->setText(Text(FQuiz.Question));
     Button1->setText(ButtonCaption(FQuiz.Name1));
     Button2->setText(ButtonCaption(FQuiz.Name2));
+    // The question is read with each answer button as it takes the focus.
+    for (QPushButton* button : {Button1, Button2})
+        if (button->accessibleDescription() != Label2->text())
+            button->setAccessibleDescription(Label2->text());
+    if (panel)
+        Notice->Announce(
+            Sentences({Label3->text(), Label16->text(), Label14->text(), Label15->text(),
+                       Label2->text(), Text(FQuiz.Name1), Text(FQuiz.Name2)}));
 }
 
 }  // namespace globina

@@ -19,6 +19,7 @@ class QTabWidget;
 namespace globina {
 
 class TGauge;
+class TNotice;
 
 class Tf : public QWidget {
     Q_OBJECT
@@ -61,6 +62,9 @@ public:
     QLabel* Label11 = nullptr;
     QLabel* Label8 = nullptr;
     QLabel* Label9 = nullptr;
+
+    // Not of the design: what a screen reader is told after an answer or a choice.
+    TNotice* Notice = nullptr;
 
     // The selected item of RadioGroup1, -1 when none.
     int RadioGroup1ItemIndex() const;

@@ -1,11 +1,13 @@
 // What assistive technology is told of the window, read in-process through
-// Qt's accessibility interfaces: roles, names, the bars' values and their
-// change notices, and answering through a button's press action.
+// Qt's accessibility interfaces: roles, names, descriptions, the bars' values and
+// texts, the notices read out after an answer or a choice, and answering through a
+// button's press action.
 
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
 
@@ -14,6 +16,7 @@
 #include <utility>
 #include <vector>
 
+#include "Accessibility.h"
 #include "CountryProfile.h"
 #include "Driver.h"
 #include "Gauge.h"
@@ -36,17 +39,27 @@ QString Name(QObject* object) {
     return iface ? iface->text(QAccessible::Name) : QString();
 }
 
-// The value notices Qt hands the platform's bridge, caught on their way.
-struct ValueNotice {
+// The notices Qt hands the platform's bridge, caught on their way.
+struct Notice {
+    QAccessible::Event Type = QAccessible::InvalidEvent;
     QObject* Object = nullptr;
-    QVariant Value;
+    QString Name;  // the object's name as the notice left it
 };
-std::vector<ValueNotice>* noticesSeen = nullptr;
+std::vector<Notice>* noticesSeen = nullptr;
 
 void CatchNotices(QAccessibleEvent* event) {
-    if (noticesSeen && event->type() == QAccessible::ValueChanged)
-        noticesSeen->push_back(
-            {event->object(), static_cast<QAccessibleValueChangeEvent*>(event)->value()});
+    if (!noticesSeen) return;
+    QAccessibleInterface* iface = event->accessibleInterface();
+    noticesSeen->push_back(
+        {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+}
+
+// Notices reach the catcher only while a platform bridge listens: AT-SPI here, when
+// these tests run on xcb with the accessibility bus (ui_accessibility_tests_atspi).
+bool BridgeListens() {
+    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+    return QAccessible::isActive();
 }
 
 class NoticeCatcher {
@@ -61,14 +74,22 @@ public:
     NoticeCatcher(const NoticeCatcher&) = delete;
     NoticeCatcher& operator=(const NoticeCatcher&) = delete;
 
-    std::vector<int> ValuesOf(const QObject* object) const {
-        std::vector<int> values;
-        for (const ValueNotice& notice : notices)
-            if (notice.Object == object) values.push_back(notice.Value.toInt());
-        return values;
+    std::vector<QAccessible::Event> TypesFor(const QObject* object) const {
+        std::vector<QAccessible::Event> types;
+        for (const Notice& notice : notices)
+            if (notice.Object == object) types.push_back(notice.Type);
+        return types;
     }
 
-    std::vector<ValueNotice> notices;
+    // The names the screen-reader notice had each time it was shown.
+    QStringList Shown(const QObject* notice) const {
+        QStringList names;
+        for (const Notice& seen : notices)
+            if (seen.Object == notice && seen.Type == QAccessible::ObjectShow) names << seen.Name;
+        return names;
+    }
+
+    std::vector<Notice> notices;
 
 private:
     QAccessible::UpdateHandler previousHandler_ = nullptr;
@@ -95,7 +116,14 @@ class AccessibilityTest : public QObject {
 private slots:
     void gaugeIsAReadOnlyProgressBar_data();
     void gaugeIsAReadOnlyProgressBar();
-    void gaugeAnnouncesValueChanges();
+    void gaugeMovesSilently();
+    void answerAnnouncesTheRound();
+    void choiceAnnouncesTheProfile();
+    void sentences_data();
+    void sentences();
+    void answerButtonsDescribedByTheQuestion();
+    void pageStackIsAPlainContainer();
+    void radioGroupTitleReadWithoutItsSpaces();
     void informationBarsAfterAChoice_data();
     void informationBarsAfterAChoice();
     void resultBarsNamedAfterTheAnsweredStates();
@@ -133,41 +161,116 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar() {
     QVERIFY(iface->state().readOnly);
     QCOMPARE(iface->valueInterface()->minimumStepSize().toInt(), 1);
     QCOMPARE(iface->text(QAccessible::Value), QStringLiteral("%1 %").arg(value));
+    // Its text names the figure with the value, for a reader's review of the window.
+    QAccessibleTextInterface* text = iface->textInterface();
+    QVERIFY(text);
+    const QString spoken = QStringLiteral("Rozloha, %1 %").arg(value);
+    QCOMPARE(text->text(0, text->characterCount()), spoken);
+    QCOMPARE(text->characterCount(), spoken.size());
+    QCOMPARE(text->selectionCount(), 0);
     // A screen reader cannot move a bar: only the program sets it.
     iface->valueInterface()->setCurrentValue(value == 50 ? 60 : 50);
     QCOMPARE(gauge.Progress(), value);
     QCOMPARE(iface->valueInterface()->currentValue().toInt(), value);
 }
 
-void AccessibilityTest::gaugeAnnouncesValueChanges() {
-    // Qt hands notices on only while a platform bridge listens: AT-SPI here, when
-    // this test runs on xcb with the accessibility bus (ui_accessibility_tests_atspi).
-    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        QTRY_VERIFY_WITH_TIMEOUT(QAccessible::isActive(), 10000);
-    if (!QAccessible::isActive())
+void AccessibilityTest::gaugeMovesSilently() {
+    // Orca speaks a moved progress bar's value alone, without its name: the bars stay
+    // silent and the notice read after an answer or a choice carries their lines.
+    if (!BridgeListens())
         QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
 
     TGauge gauge;
-    gauge.SetProgress(10);
     Tf f;
     driver::Show(f);
-    const int before5 = f.Gauge5->Progress();
-    const int before6 = f.Gauge6->Progress();
     NoticeCatcher catcher;
-
     gauge.SetProgress(37);
-    gauge.SetProgress(37);  // no change, no notice
-    gauge.SetProgress(180);
-    gauge.SetProgress(-1);
-    QCOMPARE(catcher.ValuesOf(&gauge), (std::vector<int>{37, 100, 0}));
-
+    gauge.SetProgress(100);
     driver::PressAnswer(f, 1);
-    for (const auto& [bar, before] : {std::pair{f.Gauge5, before5}, std::pair{f.Gauge6, before6}}) {
-        const std::vector<int> seen = catcher.ValuesOf(bar);
-        if (bar->Progress() == before)
-            QVERIFY(seen.empty());
-        else
-            QCOMPARE(seen, std::vector<int>{bar->Progress()});
+    for (const TGauge* bar : {&gauge, f.Gauge5, f.Gauge6}) {
+        const std::vector<QAccessible::Event> types = catcher.TypesFor(bar);
+        QVERIFY(std::find(types.begin(), types.end(), QAccessible::ValueChanged) == types.end());
+    }
+}
+
+void AccessibilityTest::answerAnnouncesTheRound() {
+    Tf f;
+    driver::Show(f);
+    const bool bridge = BridgeListens();
+    QAccessibleInterface* notice = Interface(f.Notice);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->text(QAccessible::Name).isEmpty());  // nothing to say before an answer
+    QVERIFY(f.Notice->size().isEmpty());
+    QVERIFY(!notice->state().focusable);
+
+    for (int answer = 0; answer < 4; ++answer) {
+        NoticeCatcher catcher;
+        driver::PressAnswer(f, 1 + answer % 2);
+        // The verdict, the heading, both result lines, the next question and its two
+        // states, in the order of the page, as the controls show them.
+        const QStringList parts{f.Label3->text(),  f.Label16->text(), f.Label14->text(),
+                                f.Label15->text(), f.Label2->text(),  f.Button1->text(),
+                                f.Button2->text()};
+        const QString said = notice->text(QAccessible::Name);
+        qsizetype from = 0;
+        for (const QString& part : parts) {
+            const qsizetype at = said.indexOf(part, from);
+            QVERIFY2(at >= from, qPrintable(part + QStringLiteral(" in ") + said));
+            from = at + part.size();
+        }
+        QCOMPARE(said, globina::Sentences(parts));
+        if (bridge) QCOMPARE(catcher.Shown(f.Notice), QStringList{said});
+    }
+}
+
+void AccessibilityTest::choiceAnnouncesTheProfile() {
+    Tf f;
+    driver::Show(f);
+    const bool bridge = BridgeListens();
+    f.PageControl1->setCurrentIndex(2);
+    NoticeCatcher catcher;
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
+    const QString slovakia = QStringLiteral(
+        "Štát: Slovensko. Anglický názov: Slovakia. Rozloha v km²: 49 035. "
+        "Počet ob.: 5 420 000. Hlavné mesto: Bratislava (441 453 ob.). Oblasť: Stredná Európa.");
+    QCOMPARE(Name(f.Notice), slovakia);
+    driver::ChooseState(f, QStringLiteral("Nauru"));
+    QCOMPARE(Name(f.Notice),
+             QStringLiteral("Štát: Nauru. Anglický názov: Nauru. Rozloha v km²: 21. "
+                            "Počet ob.: 12 000. Hlavné mesto: Yaren. Oblasť: Mikronézia."));
+    if (bridge) QCOMPARE(catcher.Shown(f.Notice), (QStringList{slovakia, Name(f.Notice)}));
+}
+
+void AccessibilityTest::sentences_data() {
+    QTest::addColumn<QStringList>("texts");
+    QTest::addColumn<QString>("spoken");
+
+    QTest::newRow("stops added") << QStringList{"Predchádzajúca otázka: SPRÁVNE", "ROZLOHA",
+                                                "Čad (1,3 MIL.)"}
+                                 << "Predchádzajúca otázka: SPRÁVNE. ROZLOHA. Čad (1,3 MIL.).";
+    QTest::newRow("question mark kept")
+        << QStringList{"Ktorý z daných štátov má väčšiu rozlohu?", "Peru"}
+        << "Ktorý z daných štátov má väčšiu rozlohu? Peru.";
+    QTest::newRow("a name's own stop")
+        << QStringList{"Sv. Tomáš a Princov o.", "Kuba"} << "Sv. Tomáš a Princov o. Kuba.";
+    QTest::newRow("empty texts left out") << QStringList{"", "Niue", ""} << "Niue.";
+    QTest::newRow("nothing") << QStringList{} << "";
+}
+
+void AccessibilityTest::sentences() {
+    QFETCH(QStringList, texts);
+    QFETCH(QString, spoken);
+    QCOMPARE(globina::Sentences(texts), spoken);
+}
+
+void AccessibilityTest::answerButtonsDescribedByTheQuestion() {
+    Tf f;
+    driver::Show(f);
+    for (int answer = 0; answer < 6; ++answer) {
+        for (QPushButton* button : {f.Button1, f.Button2})
+            QCOMPARE(Interface(button)->text(QAccessible::Description), f.Label2->text());
+        driver::PressAnswer(f, 1);
     }
 }
 
@@ -276,7 +379,7 @@ void AccessibilityTest::everyControlSaysWhatItIs_data() {
     QTest::newRow("settings page") << "TabSheet3" << int(QAccessible::Client) << "Nastavenia";
     QTest::newRow("information page")
         << "TabSheet2" << int(QAccessible::Client) << "Informácie o štátoch";
-    QTest::newRow("radio group") << "RadioGroup1" << int(QAccessible::Grouping) << " Typy otázok ";
+    QTest::newRow("radio group") << "RadioGroup1" << int(QAccessible::Grouping) << "Typy otázok";
     QTest::newRow("state caption") << "Label4" << text << "Štát:";
     QTest::newRow("English line") << "Label5" << text << "";
     QTest::newRow("area caption") << "Label12" << text << "Rozloha v km²:";
@@ -369,6 +472,51 @@ void AccessibilityTest::stateListLabelledByItsCaption() {
 
     driver::ChooseState(f, QStringLiteral("Čad"));
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Čad"));
+    // Orca reads the description with the list; it finds no value in Qt's list.
+    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Čad"));
+}
+
+void AccessibilityTest::radioGroupTitleReadWithoutItsSpaces() {
+    Tf f;
+    driver::Show(f);
+    f.PageControl1->setCurrentIndex(1);
+    QCOMPARE(f.RadioGroup1->title(), QStringLiteral(" Typy otázok "));  // as the design draws it
+    QAccessibleInterface* group = Interface(f.RadioGroup1);
+    QVERIFY(group);
+    QCOMPARE(group->text(QAccessible::Name), QStringLiteral("Typy otázok"));
+    // Its text, for a reader's review of the window, is the title on the group's top line.
+    QAccessibleTextInterface* text = group->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Typy otázok"));
+    const QRect line = text->characterRect(0);
+    QCOMPARE(line.top(), group->rect().top());
+    QVERIFY(line.bottom() < Interface(f.RadioGroup1Items->button(0))->rect().top());
+    // It labels its three items, and each item names it as its label.
+    const auto labelled = group->relations(QAccessible::Labelled);
+    QCOMPARE(labelled.size(), 3);
+    for (int index = 0; index < 3; ++index) {
+        QAccessibleInterface* item = Interface(f.RadioGroup1Items->button(index));
+        QCOMPARE(labelled[index].first, item);
+        const auto labels = item->relations(QAccessible::Label);
+        QCOMPARE(labels.size(), 1);
+        QCOMPARE(labels.first().first, group);
+    }
+}
+
+void AccessibilityTest::pageStackIsAPlainContainer() {
+    // Not a "layered pane" without a name, which Orca would announce with every page.
+    Tf f;
+    driver::Show(f);
+    auto* stack = f.PageControl1->findChild<QStackedWidget*>();
+    QVERIFY(stack);
+    QAccessibleInterface* iface = Interface(stack);
+    QVERIFY(iface);
+    QCOMPARE(iface->role(), QAccessible::Client);
+    QCOMPARE(iface->childCount(), 3);
+    f.PageControl1->setCurrentIndex(2);  // the page in front is raised, not moved
+    QCOMPARE(iface->child(0)->object(), f.TabSheet1);
+    QCOMPARE(iface->child(2)->object(), f.TabSheet2);
+    QCOMPARE(iface->indexOfChild(Interface(f.TabSheet3)), 1);
 }
 
 void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {

@@ -4,8 +4,9 @@
 Starts the program and, with pyatspi, reads its window's accessible tree: roles,
 names, states and bar values. Then it answers twice through the buttons' "Press"
 action and twice by keys (Return and Space, sent through the AT-SPI registry),
-checking each time the verdict, the result bars and their value notices; turns to
-the information page with Ctrl+Tab and chooses a state by typing its first letters.
+checking each time the verdict, the result bars, that the bars moved silently and
+that the notification read out after an answer tells the round; turns to the
+information page with Ctrl+Tab and chooses a state by typing its first letters.
 Run it inside tests/ui/a11y/with-atspi-bus:
 
     tests/ui/a11y/with-atspi-bus /usr/bin/python3 tests/ui/a11y/atspi_check.py build/app/globina
@@ -140,6 +141,14 @@ class Window:
         pyatspi.Registry.registerEventListener(
             lambda event: self.notices.append((event.source.name, value(event.source))),
             "object:property-change:accessible-value")
+        # What a screen reader speaks wherever the focus is: a notification shown.
+        self.announced = []
+        pyatspi.Registry.registerEventListener(self.shown_notification,
+                                               "object:state-changed:showing")
+
+    def shown_notification(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.announced.append(event.source.name)
 
     def page(self, index):
         return self.pages[index]
@@ -157,8 +166,8 @@ class Window:
         if not check(len(names) == 2 and all(name in states for name in names),
                      f"two answer buttons named after states: {names}"):
             return
-        before = [value(bar) for bar in find_all(self.page(0), pyatspi.ROLE_PROGRESS_BAR)]
         self.notices.clear()
+        self.announced.clear()
         give_answer()
 
         def answered():
@@ -177,13 +186,17 @@ class Window:
         check(any(label in HEADINGS for label in labels), "the result heading is shown")
         check(all(any(label.startswith(name + " (") for label in labels) for name in names),
               "both result lines are shown")
-        moved = {bar.name: v for bar, v, old in zip(bars, values, before) if v != old}
-        wait_for(lambda: all(name in dict(self.notices) for name in moved), 5)
-        check(all(dict(self.notices).get(name) == v for name, v in moved.items()),
-              f"value notices for the bars that moved {moved}: {self.notices}")
         new_names = [button.name for button in self.shown(pyatspi.ROLE_PUSH_BUTTON)]
         check(len(new_names) == 2 and all(name in states for name in new_names),
               f"the next question's states are on the buttons: {new_names}")
+        wait_for(lambda: self.announced, 5)
+        said = self.announced[-1] if self.announced else ""
+        question = [label for label in labels if label in QUESTIONS]
+        parts = [VERDICTS[right]] + question + new_names
+        check(len(self.announced) == 1 and all(part in said for part in parts)
+              and all(said.count(name + " (") == 1 for name in names),
+              f"one notification tells the verdict, both lines and the next question: {said!r}")
+        check(not self.notices, f"the bars moved without a value notice: {self.notices}")
 
 
 def application(program):
@@ -228,7 +241,7 @@ def run_checks(program):
     check([radio.name for radio in radios] == SETTINGS, f"three radio items {SETTINGS}")
     check([has(radio, pyatspi.STATE_CHECKED) for radio in radios] == [False, False, True],
           "'Náhodný výber' is the checked item")
-    check(bool(radios) and radios[0].parent.name.strip() == "Typy otázok",
+    check(bool(radios) and radios[0].parent.name == "Typy otázok",
           "the radio items lie in the group 'Typy otázok'")
 
     for name in INFORMATION_BARS:
@@ -270,6 +283,7 @@ def run_checks(program):
     check(act(find_one(frame, pyatspi.ROLE_PAGE_TAB_LIST), "SetFocus"), "focus on the tabs")
     key(TAB)
     window.notices.clear()
+    window.announced.clear()
     for letter in "slov":
         key(ord(letter))
     check(wait_for(lambda: combo.name == "Slovensko", 5),
@@ -283,9 +297,13 @@ def run_checks(program):
     bars = [(bar.name, value(bar)) for bar in window.shown(pyatspi.ROLE_PROGRESS_BAR, 2)]
     check([name for name, _ in bars] == INFORMATION_BARS and all(v == 100 for _, v in bars),
           f"the four bars of Slovensko against itself are full: {bars}")
-    wait_for(lambda: set(INFORMATION_BARS) <= set(dict(window.notices)), 5)
-    check(all(dict(window.notices).get(name) == 100 for name in INFORMATION_BARS),
-          f"each bar said it moved to 100: {window.notices}")
+    wait_for(lambda: window.announced, 5)
+    profile = ("Štát: Slovensko. Anglický názov: Slovakia. Rozloha v km²: 49 035. "
+               "Počet ob.: 5 420 000. Hlavné mesto: Bratislava (441 453 ob.). "
+               "Oblasť: Stredná Európa.")
+    check(window.announced[-1:] == [profile],
+          f"a notification tells the profile: {window.announced}")
+    check(not window.notices, f"the bars moved without a value notice: {window.notices}")
 
     key(TAB, CONTROL | SHIFT)
     key(TAB, CONTROL | SHIFT)
