@@ -3,11 +3,11 @@
 
 Starts Orca with a debug file and preferences of its own, then the program, and
 plays a blind pupil's keyboard-only round with keys sent through the AT-SPI
-registry: Tab to an answer button, answers with Space, the other button, more
-answers, Ctrl+Tab to the information page, "slov" typed into the state list, Down,
-Tab and Shift+Tab back to the list, and Orca's flat review of that page. After each key it reads the "SPEECH OUTPUT"
-lines Orca wrote to its debug file and checks them against what the window shows,
-read over AT-SPI:
+registry: Tab to an answer button, answers with Space, Tab and Shift+Tab to the
+other button, more answers, Ctrl+Tab to the information page, "slov" typed into
+the state list, Down, Tab and Shift+Tab back to the list, and Orca's flat review of
+that page. After each key it reads the "SPEECH OUTPUT" lines Orca wrote to its
+debug file and checks them against what the window shows, read over AT-SPI:
 
 - each answer button is spoken with the question, the state list with its state;
 - after each answer: the verdict, the heading, both result lines, the new question
@@ -46,7 +46,9 @@ from gi.repository import Atspi  # noqa: E402
 # Settling after a key: at least MIN_WAIT s, then until the debug file has been
 # quiet for QUIET s, at most MAX_WAIT s.
 MIN_WAIT, QUIET, MAX_WAIT = 1.0, 0.8, 8.0
-SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
+# A spoken line: "12:00:01.5 - SPEECH OUTPUT: 'TEXT'" and Orca's voice settings after it.
+SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'"
+                    r"(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
 # A bar's value as Orca speaks it: "16 %", "16 percent", "4 percentá".
 BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
 
@@ -162,7 +164,8 @@ class Window:
     def profile(self):
         """The five profile lines of the information page, the area's caption with it."""
         labels = self.labels("Informácie o štátoch")
-        wanted = ("Anglický názov:", "Rozloha v km²:", "Počet ob.:", "Hlavné mesto:", "Oblasť:")
+        wanted = ("Anglický názov:", "Rozloha v km²:", "Počet ob.:", "Hlavné mesto:",
+                  "Oblasť:")
         lines = [label for label in labels if label.startswith(wanted)]
         if "Rozloha v km²:" in lines:  # the area stands in a label of its own beside it
             at = labels.index("Rozloha v km²:")
@@ -207,7 +210,8 @@ def start_orca(work):
                XDG_DATA_HOME=os.path.join(home, ".local", "share"),
                XDG_CACHE_HOME=os.path.join(home, ".cache"), GSETTINGS_BACKEND="memory",
                # No speech server: the spawn command fails, and Orca speaks to its log only.
-               SPEECHD_CMD="/bin/false", SPEECHD_ADDRESS="unix_socket:" + os.path.join(work, "no-speechd"))
+               SPEECHD_CMD="/bin/false",
+               SPEECHD_ADDRESS="unix_socket:" + os.path.join(work, "no-speechd"))
     debug = os.path.join(work, "orca-debug.out")
     log = open(os.path.join(work, "orca.log"), "w")
     orca = subprocess.Popen(unshare + ["orca", "--debug-file", debug, "-u", prefs], env=env,
@@ -227,7 +231,8 @@ def application(program):
     end = time.monotonic() + 30
     while time.monotonic() < end and program.poll() is None:
         for app in children(pyatspi.Registry.getDesktop(0)):
-            if app.name == APPLICATION and app.childCount > 0 and app.get_process_id() == program.pid:
+            if app.name == APPLICATION and app.childCount > 0 \
+                    and app.get_process_id() == program.pid:
                 return app
         time.sleep(0.2)
     return None
