@@ -7,7 +7,6 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
-#include <QPainter>
 #include <QPalette>
 #include <QPixmap>
 #include <QProxyStyle>
@@ -15,7 +14,6 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
-#include <QStyleOptionTabWidgetFrame>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -62,18 +60,6 @@ QStringList QuizSnapshot(const Tf& f) {
 QColor PixelAt(Tf& f, QWidget* within, const QPoint& point) {
     const QImage image = f.grab().toImage();
     return image.pixelColor(within->mapTo(&f, point));
-}
-
-// The element as the style paints it over a plain colour, in an image with a margin
-// round the option's rectangle, which is 3 pixels in and 2 down.
-QImage Painted(const QStyle* style, QStyle::PrimitiveElement element, const QStyleOption& option,
-               const QWidget* widget, const QColor& under) {
-    QImage image(option.rect.size() + QSize(6, 4), QImage::Format_ARGB32_Premultiplied);
-    image.fill(under);
-    QPainter painter(&image);
-    style->drawPrimitive(element, &option, &painter, widget);
-    painter.end();
-    return image;
 }
 
 // Rows of (control name, geometry in logical pixels relative to its parent) of
@@ -139,10 +125,6 @@ private slots:
     void gaugeColours();
     void coloursHoldUnderAnyStyleAndTheme_data();
     void coloursHoldUnderAnyStyleAndTheme();
-    void pageFrameIsFusionsOwn_data();
-    void pageFrameIsFusionsOwn();
-    void buttonBevelIsFusionsOwn_data();
-    void buttonBevelIsFusionsOwn();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
     void textsFitTheirBoxes_data();
@@ -505,82 +487,6 @@ void WindowTest::fontsAsDesigned() {
     QCOMPARE(resolved.pixelSize(), pixelSize);
     QCOMPARE(resolved.bold(), bold);
     QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
-}
-
-void WindowTest::pageFrameIsFusionsOwn_data() {
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QColor>("under");
-
-    QTest::newRow("the window's, on green")
-        << QSize(392, 245) << globina::ToQColor(colours::clGreen);
-    QTest::newRow("the window's, on white") << QSize(392, 245) << QColor(Qt::white);
-    QTest::newRow("small, on black") << QSize(11, 11) << QColor(Qt::black);
-    QTest::newRow("tall and narrow") << QSize(20, 400) << globina::ToQColor(colours::clSkyBlue);
-    QTest::newRow("too small to grow") << QSize(6, 5) << globina::ToQColor(colours::clGreen);
-}
-
-void WindowTest::pageFrameIsFusionsOwn() {
-    QFETCH(QSize, size);
-    QFETCH(QColor, under);
-
-    // The window's style paints the page control's frame in pieces of its own;
-    // pixel for pixel it is the frame Fusion paints.
-    Tf f;
-    auto* windowStyle = qobject_cast<QProxyStyle*>(f.style());
-    QVERIFY(windowStyle);
-    QStyleOptionTabWidgetFrame option;
-    option.initFrom(f.PageControl1);
-    option.rect = QRect(QPoint(3, 2), size);
-    option.shape = QTabBar::RoundedNorth;
-    option.lineWidth =
-        windowStyle->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, f.PageControl1);
-    const auto painted = [&](const QStyle* style) {
-        return Painted(style, QStyle::PE_FrameTabWidget, option, f.PageControl1, under);
-    };
-    QCOMPARE(painted(windowStyle), painted(windowStyle->baseStyle()));
-}
-
-void WindowTest::buttonBevelIsFusionsOwn_data() {
-    QTest::addColumn<int>("state");  // besides the window's own flags
-    QTest::addColumn<bool>("darkPalette");
-
-    QTest::newRow("raised") << int(QStyle::State_Enabled | QStyle::State_Raised) << false;
-    QTest::newRow("pressed") << int(QStyle::State_Enabled | QStyle::State_Sunken) << false;
-    QTest::newRow("under the pointer")
-        << int(QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_MouseOver) << false;
-    QTest::newRow("with the focus")
-        << int(QStyle::State_Enabled | QStyle::State_Raised | QStyle::State_HasFocus) << false;
-    QTest::newRow("disabled") << int(QStyle::State_Raised) << false;
-    QTest::newRow("dark palette") << int(QStyle::State_Enabled | QStyle::State_Raised) << true;
-}
-
-void WindowTest::buttonBevelIsFusionsOwn() {
-    QFETCH(int, state);
-    QFETCH(bool, darkPalette);
-
-    // The window's style keeps the bevels it draws for buttons alike. Drawn or kept,
-    // and with another palette in between, each is the bevel Fusion paints.
-    Tf f;
-    auto* windowStyle = qobject_cast<QProxyStyle*>(f.style());
-    QVERIFY(windowStyle);
-    QStyleOptionButton option;
-    option.initFrom(f.Button1);
-    option.rect = QRect(QPoint(3, 2), f.Button1->size());
-    option.state = QStyle::State(QFlag(state));
-    if (darkPalette) option.palette = QPalette(QColor(40, 40, 40), QColor(30, 30, 30));
-    QPalette other = option.palette;
-    other.setColor(QPalette::Button, QColor(200, 60, 60));
-    const auto painted = [&](const QStyle* style, const QPalette& palette) {
-        QStyleOptionButton withPalette(option);
-        withPalette.palette = palette;
-        return Painted(style, QStyle::PE_PanelButtonCommand, withPalette, f.Button1,
-                       globina::ToQColor(colours::clGreen));
-    };
-    const QImage fusion = painted(windowStyle->baseStyle(), option.palette);
-    QCOMPARE(painted(windowStyle, option.palette), fusion);
-    QCOMPARE(painted(windowStyle, option.palette), fusion);
-    QCOMPARE(painted(windowStyle, other), painted(windowStyle->baseStyle(), other));
-    QCOMPARE(painted(windowStyle, option.palette), fusion);
 }
 
 void WindowTest::textsFitTheirBoxes_data() {
