@@ -1,7 +1,7 @@
 // Run when the program is built: renders the installed SVG icon at the window
 // icon's sizes and writes the pixels as a header. The window then neither loads
 // the SVG plugins nor draws the icon at start, and decodes no image file either:
-// Qt's PNG reader alone would take longer than the SVG did.
+// Qt's PNG reader alone takes longer than drawing the SVG file.
 //
 //   globina_icon_pixmaps ICON.svg OUTPUT.h SIZE...
 
@@ -26,7 +26,7 @@ int main(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication app(argc, argv);
 
-    // Drawn by the SVG icon engine, as the window's icon was drawn from the SVG file.
+    // Drawn by the SVG icon engine, as a desktop draws the installed SVG file.
     const QIcon icon(QString::fromLocal8Bit(argv[1]));
     if (icon.isNull()) {
         std::fprintf(stderr, "%s: cannot read %s (SVG plugins missing?)\n", argv[0], argv[1]);

@@ -1,49 +1,10 @@
 #include "Fonts.h"
 
-#include <QFontDatabase>
 #include <QFontMetrics>
-#include <array>
-#include <cstddef>
-#include <iterator>
+
+#include "InstalledFaces.h"
 
 namespace globina {
-
-namespace {
-
-// The first candidate that is installed, or none. Qt given the whole list would pick
-// the same face, but it asks fontconfig for the fallbacks of each missing family and
-// of the one it finds: a few milliseconds of every start.
-QString FirstInstalled(const QStringList& candidates, const QStringList& installed) {
-    for (const QString& candidate : candidates) {
-        for (const QString& family : installed) {
-            // Families that come from several foundries are listed as "Name [Foundry]".
-            if (family.compare(candidate, Qt::CaseInsensitive) == 0 ||
-                (family.startsWith(candidate + QLatin1String(" ["), Qt::CaseInsensitive)))
-                return candidate;
-        }
-    }
-    return {};
-}
-
-constexpr DesignFace AllFaces[] = {DesignFace::MsSansSerif, DesignFace::Tahoma, DesignFace::Verdana,
-                                   DesignFace::Arial};
-
-// The installed stand-in for each design face. The window asks for every face as it
-// is built, and the installed families do not change while the program runs: they are
-// listed, which walks the whole font database, and searched once.
-const QString& InstalledFace(DesignFace face) {
-    static const std::array<QString, std::size(AllFaces)> found = [] {
-        const QStringList installed = QFontDatabase::families();
-        std::array<QString, std::size(AllFaces)> faces;
-        for (const DesignFace each : AllFaces)
-            faces.at(static_cast<std::size_t>(each)) =
-                FirstInstalled(FaceCandidates(each), installed);
-        return faces;
-    }();
-    return found.at(static_cast<std::size_t>(face));
-}
-
-}  // namespace
 
 QStringList FaceCandidates(DesignFace face) {
     // Liberation Sans has Arial's widths, which the bitmap MS Sans Serif is close to;
@@ -66,7 +27,7 @@ QStringList FaceCandidates(DesignFace face) {
 
 QFont DesignFont(DesignFace face, int pixelHeight, bool bold) {
     QFont font;
-    const QString& installed = InstalledFace(face);
+    const QString installed = FirstInstalledFamily(FaceCandidates(face));
     if (installed.isEmpty())
         font.setFamilies(FaceCandidates(face));  // none of them: Qt finds the nearest
     else

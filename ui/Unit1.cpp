@@ -1,5 +1,6 @@
 #include "Unit1.h"
 
+#include <cstdint>
 #include <initializer_list>
 #include <iterator>
 #include <optional>
@@ -25,13 +26,16 @@
 
 #include "Accessibility.h"
 #include "Colours.h"
+#include "Countries.h"
 #include "CountryProfile.h"
 #include "DecimalSeparator.h"
 #include "ErrorGuard.h"
 #include "Fonts.h"
 #include "Gauge.h"
-#include "StateNames.h"
+#include "LazyPopupList.h"
+#include "StateListOrder.h"
 #include "Titles.h"
+#include "WhenFirstShown.h"
 
 namespace globina {
 
@@ -96,9 +100,8 @@ Control* InGroup(QList<QWidget*>& group, Control* control) {
     return control;
 }
 
-// The open list's rows are all 13 pixels high, as the design has them: one answer
-// for every row rather than a size stored with each of the 198 items at start.
-// Otherwise it is the list's own kind of delegate, which paints a row the same way.
+// The open list's rows are all 13 pixels high, as the design has them. Otherwise it
+// is the list's own kind of delegate, which paints a row the same way.
 class FixedRowDelegate : public QItemDelegate {
 public:
     using QItemDelegate::QItemDelegate;
@@ -108,24 +111,6 @@ public:
         constexpr int RowHeight = 13;
         return {0, RowHeight};
     }
-};
-
-// The state list gives its open list the rows' delegate when it first opens: giving
-// it builds the popup, which the window's first paint has no use for.
-class StateList : public QComboBox {
-public:
-    using QComboBox::QComboBox;
-
-    void showPopup() override {
-        if (!FRowsSized) {
-            setItemDelegate(new FixedRowDelegate(this));
-            FRowsSized = true;
-        }
-        QComboBox::showPopup();
-    }
-
-private:
-    bool FRowsSized = false;
 };
 
 TGauge* NewGauge(QWidget* parent, const char* name, int left, int top, int width, int height,
@@ -298,7 +283,7 @@ void Tf::BuildInformationPage() {
     // measuring it loads a face of its own, which the quiz page does not use.
     Label4->setFont(DesignFont(DesignFace::MsSansSerif, 11, true));
 
-    ComboBox1 = Named(new StateList(page), "ComboBox1");
+    ComboBox1 = Named(new LazyPopupList(new FixedRowDelegate(nullptr), page), "ComboBox1");
     ComboBox1->setGeometry(64, 16, 281, 21);
     ComboBox1->setEditable(false);
     ComboBox1->setMaxVisibleItems(8);
@@ -334,12 +319,10 @@ void Tf::BuildInformationPage() {
     Label8 = InGroup(details, NewLabel(page, "Label8", 24, 176, "Hlavné mesto:", Sizing::ToText));
     Label9 = InGroup(details, NewLabel(page, "Label9", 24, 192, "Oblasť:", Sizing::ToText));
 
-    page->installEventFilter(this);
+    FInformationPageLayout = new WhenFirstShown(page, [this] { LayOutInformationPage(); });
 }
 
 void Tf::LayOutInformationPage() {
-    if (FInformationPageLaidOut) return;
-    FInformationPageLaidOut = true;
     SetSizedText(Label4, Label4->text());
     SetSizedText(Label12, Label12->text());
     // Placed from the metrics of the fonts in use, so that the "2" sits in the gap
@@ -347,11 +330,6 @@ void Tf::LayOutInformationPage() {
     Label13->move(SuperscriptPosition(Label12->pos(), Label12->font(),
                                       QStringLiteral("Rozloha v km"), Label13->font()));
     SetSizedText(Label13, Label13->text());
-}
-
-bool Tf::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == TabSheet2 && event->type() == QEvent::Show) LayOutInformationPage();
-    return QWidget::eventFilter(watched, event);
 }
 
 void Tf::NameForAssistiveTechnology() {
@@ -418,13 +396,14 @@ void Tf::FormCreate() {
 void Tf::FillStateList() {
     // Filling is no choice of the user's: Qt would select the first item on the way.
     const QSignalBlocker quiet(ComboBox1);
-    ComboBox1->setModel(new StateNames(ComboBox1));
+    // In the order the collator gives the names when the program is built.
+    for (const std::uint16_t row : StateListOrder) ComboBox1->addItem(Text(Countries[row].Name));
     ComboBox1->setCurrentIndex(-1);
 }
 
 void Tf::ComboBox1Change() {
     RunGuarded(this, [this] {
-        LayOutInformationPage();  // the details may be shown before their page
+        FInformationPageLayout->Run();  // the details may be shown before their page
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
         if (!profile) return;  // no state selected: the page stays as it is

@@ -20,6 +20,7 @@ namespace globina {
 
 class TGauge;
 class TNotice;
+class WhenFirstShown;
 
 class Tf : public QWidget {
     Q_OBJECT
@@ -77,9 +78,6 @@ public:
     void Button1Click();
     void Button2Click();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     void BuildQuizPage();
     void BuildSettingsPage();
@@ -96,7 +94,8 @@ private:
 
     QuizState FQuiz;
     RandomEngine FEngine;
-    bool FInformationPageLaidOut = false;
+    // The information page's labels sized and placed when it or its details are first shown.
+    WhenFirstShown* FInformationPageLayout = nullptr;
 };
 
 }  // namespace globina

@@ -37,7 +37,8 @@ int main(int argc, char* argv[]) {
                      [&](int a, int b) { return collator.compare(names[a], names[b]) < 0; });
 
     QByteArray text =
-        "// Written by globina_state_list_order (ui/StateListOrder.cpp) when the program is\n"
+        "// Written by globina_state_list_order (ui/startup/StateListOrder.cpp) when the program "
+        "is\n"
         "// built: the rows of Countries with their names in Slovak alphabetical order.\n"
         "#pragma once\n\n"
         "#include <array>\n"

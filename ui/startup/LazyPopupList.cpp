@@ -1,0 +1,19 @@
+#include "LazyPopupList.h"
+
+#include <QAbstractItemDelegate>
+
+#include <utility>
+
+namespace globina {
+
+LazyPopupList::LazyPopupList(QAbstractItemDelegate* rows, QWidget* parent)
+    : QComboBox(parent), FRows(rows) {
+    FRows->setParent(this);
+}
+
+void LazyPopupList::showPopup() {
+    if (FRows != nullptr) setItemDelegate(std::exchange(FRows, nullptr));
+    QComboBox::showPopup();
+}
+
+}  // namespace globina
