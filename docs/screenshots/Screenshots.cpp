@@ -15,8 +15,7 @@
 
 namespace {
 
-bool Save(globina::Tf& f, int page, const QDir& folder, const QString& file)
-{
+bool Save(globina::Tf& f, int page, const QDir& folder, const QString& file) {
     f.PageControl1->setCurrentIndex(page);
     QApplication::processEvents();
     const QString path = folder.filePath(file);
@@ -30,12 +29,10 @@ bool Save(globina::Tf& f, int page, const QDir& folder, const QString& file)
 
 }  // namespace
 
-int main(int argc, char* argv[])
-{
+int main(int argc, char* argv[]) {
     // Rendered off screen, so that no display is needed and no desktop theme
     // takes part.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     globina::SetUpApplication();
     if (argc != 2) {
