@@ -33,6 +33,7 @@
 #include "Fonts.h"
 #include "Gauge.h"
 #include "LazyPopupList.h"
+#include "Legibility.h"
 #include "StateListOrder.h"
 #include "Titles.h"
 #include "WhenFirstShown.h"
@@ -208,6 +209,8 @@ Tf::Tf(QWidget* parent)
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
+    // The design's system-coloured texts on its own colours, under a dark palette.
+    KeepTextsLegible(this);
 
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
