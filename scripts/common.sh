@@ -27,6 +27,8 @@ BUILD_PACKAGES=(
   # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client;
   # Orca itself, and xdotool to give the window the focus as a window manager would
   xvfb dbus at-spi2-core python3-pyatspi orca xdotool
+  # the Wayland check: a compositor with a headless backend, and Qt's Wayland plugin
+  weston qt6-wayland
 )
 
 # What scripts/test and scripts/lint need beyond that: clang with libFuzzer's runtime,
