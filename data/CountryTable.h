@@ -4,6 +4,17 @@
 // the capital's own population (city proper) where one is known.
 // Column order: Name, EnglishName, Area, Population, Capital,
 // CapitalPopulation, Region. Rules are checked in CountryTableChecks.cpp.
+//
+// Four rows are kept as they are, though other references differ:
+// - Haiti, Qatar and Lebanon: populations of that time came in two series. The
+//   table's figures agree with the estimates that the United Nations and the World
+//   Bank gave about 2001 (Haiti 8.1, Qatar 0.60, Lebanon 4.4 million); the US
+//   Census Bureau's, which the CIA World Factbook 2002 prints, gave 7.1, 0.79 and
+//   3.7 million. Changed, these three rows would be the only ones of the other
+//   series. Haiti's figure equals Austria's by chance.
+// - Belgium: Brussels counts the Brussels-Capital Region, the 19 municipalities
+//   that make up the city, as its capital figure is usually given; the City of
+//   Brussels alone is one of them, a part of the town of about 140 000.
 
 #include "CountryRow.h"
 
