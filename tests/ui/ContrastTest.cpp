@@ -137,8 +137,8 @@ class ContrastTest : public QObject {
 
 private slots:
     void ratio_data() {
-        QTest::addColumn<QRgb>("first");
-        QTest::addColumn<QRgb>("second");
+        QTest::addColumn<QRgb>("text");
+        QTest::addColumn<QRgb>("background");
         QTest::addColumn<double>("ratio");
         QTest::newRow("black on white") << Rgb(colours::clBlack) << Rgb(colours::clWhite) << 21.0;
         QTest::newRow("a colour on itself")
@@ -150,11 +150,13 @@ private slots:
         QTest::newRow("white on red") << Rgb(colours::clWhite) << Rgb(colours::clRed) << 4.00;
     }
     void ratio() {
-        QFETCH(QRgb, first);
-        QFETCH(QRgb, second);
+        QFETCH(QRgb, text);
+        QFETCH(QRgb, background);
         QFETCH(double, ratio);
-        QCOMPARE(qRound(globina::ContrastRatio(first, second) * 100) / 100.0, ratio);
-        QCOMPARE(globina::ContrastRatio(second, first), globina::ContrastRatio(first, second));
+        QCOMPARE(qRound(globina::ContrastRatio(text, background) * 100) / 100.0, ratio);
+        // Either way round: which of the two is the text does not matter.
+        QCOMPARE(globina::ContrastRatio(background, text),
+                 globina::ContrastRatio(text, background));
     }
 
     void legibleTextColour_data() {
