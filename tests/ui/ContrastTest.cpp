@@ -190,14 +190,14 @@ private slots:
             for (const auto& [name, area] : TextAreas(*f)) {
                 QRgb background = 0;
                 QRgb text = 0;
-                const double ratio = MeasuredContrast(image, area, &background, &text);
+                const double contrast = MeasuredContrast(image, area, &background, &text);
                 ++measured;
-                if (ratio < globina::LeastTextContrast)
+                if (contrast < globina::LeastTextContrast)
                     shortfalls << QStringLiteral("%1 on page %2: %3 on %4, %5:1")
                                       .arg(name)
                                       .arg(page)
                                       .arg(QColor(text).name(), QColor(background).name())
-                                      .arg(ratio, 0, 'f', 2);
+                                      .arg(contrast, 0, 'f', 2);
             }
         }
         QVERIFY(measured > 0);
