@@ -38,8 +38,26 @@ CHECK_PACKAGES=(
   clang-tidy clang-format cppcheck jq
 )
 
-# Installs whichever of the given packages are missing; root runs apt-get itself,
-# anyone else through sudo.
+# The builds for other platforms: compilers, emulators, and the arm64 libraries
+# (multiarch) that the aarch64 tests and the arm64 program link.
+CROSS_PACKAGES=(
+  g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64
+  g++-mingw-w64-x86-64-posix wine64
+)
+ARM64_PROGRAM_PACKAGES=(qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64)
+
+# Runs a command as root: directly when root, through sudo otherwise.
+as_root() {
+  if [ "$(id -u)" -eq 0 ]; then
+    "$@"
+  else
+    command -v sudo >/dev/null || die "not root and no sudo: run $* by hand"
+    sudo "$@"
+  fi
+}
+
+# Installs whichever of the given packages are missing (NAME:ARCH for another
+# architecture, which is added to dpkg first).
 ensure_packages() {
   local missing=() pkg
   for pkg in "$@"; do
@@ -50,18 +68,19 @@ ensure_packages() {
   [ ${#missing[@]} -eq 0 ] && return 0
 
   command -v apt-get >/dev/null || die "apt-get not found: install ${missing[*]} by hand"
-  local sudo=()
-  if [ "$(id -u)" -ne 0 ]; then
-    command -v sudo >/dev/null || die "not root and no sudo: install ${missing[*]} by hand"
-    sudo=(sudo)
-  fi
+  for pkg in "${missing[@]}"; do
+    if [[ $pkg == *:* ]] && ! dpkg --print-foreign-architectures | grep -qx "${pkg#*:}"; then
+      as_root dpkg --add-architecture "${pkg#*:}" || die "could not add architecture ${pkg#*:}"
+    fi
+  done
   echo "Installing: ${missing[*]}"
   export DEBIAN_FRONTEND=noninteractive
   # Another apt run (an unattended upgrade, a second checkout's script) holds the
-  # lock for a while; wait for it rather than fail.
+  # lock for a while; wait for it rather than fail. --no-remove: a package of
+  # another architecture must never take one of the machine's own away.
   local lock=(-o DPkg::Lock::Timeout=900)
-  "${sudo[@]}" apt-get "${lock[@]}" update -qq || die "apt-get update failed"
-  "${sudo[@]}" apt-get "${lock[@]}" install -y -qq --no-install-recommends "${missing[@]}" \
+  as_root apt-get "${lock[@]}" update -qq || die "apt-get update failed"
+  as_root apt-get "${lock[@]}" install -y -qq --no-install-recommends --no-remove "${missing[@]}" \
     || die "could not install: ${missing[*]}"
 }
 
@@ -156,4 +175,73 @@ run_fuzzers() {
     [ -n "$tried" ] || die "$target printed no statistics (log $log)"
     echo "$target: $tried inputs tried, 0 mismatches, 0 crashes"
   done
+}
+
+# Runs the tests of DIR (ctest ARGS after it) unless its programs, its configuration
+# and ARGS are those of its last passing run; prints each test program's figures.
+test_tree_once() {
+  local dir=$1; shift
+  local stamp="$dir/.globina-tests-passed" key programs
+  mapfile -t programs < <(find "$dir" \( -path "$dir/googletest" -o -name CMakeFiles \) -prune \
+    -o -type f -perm -u+x -print | sort)
+  key=$( { echo "$*"; cat "$dir/.globina-configure" "${programs[@]}"; } | sha256sum | cut -d' ' -f1)
+  if [ "$(head -n 1 "$stamp" 2>/dev/null)" = "$key" ]; then
+    echo "unchanged since its last passing run, whose figures were:"
+    tail -n +2 "$stamp"
+    return 0
+  fi
+  rm -f "$stamp"
+  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@" \
+    || die "tests failed in $dir"
+  local figures
+  figures=$(awk '
+    /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+    /^\[==========\] [0-9]+ tests? from .* ran/ { ran = $2 }
+    /^\[  PASSED  \] [0-9]+ test/ { printf "  %s: %d tests ran, %d passed\n", name, ran, $4 }
+    /^\[  SKIPPED \] [0-9]+ test/ { printf "  %s: %d skipped\n", name, $4 }
+    /^Totals: / { printf "  %s: %s\n", name, $0 }
+  ' "$dir/Testing/Temporary/LastTest.log")
+  echo "$figures"
+  printf '%s\n%s\n' "$key" "$figures" >"$stamp"
+}
+
+# data/ and logic/ with their tests for another platform: the toolchain file
+# cmake/NAME.cmake, GoogleTest built from its sources with the same compiler.
+test_other_platform() {
+  local name=$1; shift
+  local dir="$BUILD_DIR-$name"
+  build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$name.cmake" \
+    -DGLOBINA_BUILD_UI=OFF -DGLOBINA_BUILD_BENCH=OFF -DGLOBINA_GTEST_PER_EXECUTABLE=ON \
+    -DGLOBINA_GTEST_SOURCE=/usr/src/googletest "$@"
+  test_tree_once "$dir"
+}
+
+# The MSVC and Apple ARM model: long double is the double, no __int128.
+test_long_double_64() {
+  test_other_platform clang-long-double-64 -DGLOBINA_TWO_WORD_WIDE=ON
+}
+
+test_aarch64() {
+  test_other_platform aarch64-linux-gnu
+}
+
+# Wine keeps its own prefix in the build tree, and its server is stopped after.
+test_windows() {
+  export WINEPREFIX="$BUILD_DIR-x86_64-w64-mingw32/wine" WINEDEBUG=-all
+  local failed=0
+  test_other_platform x86_64-w64-mingw32 || failed=1
+  /usr/lib/wine/wineserver -k 2>/dev/null || true
+  return "$failed"
+}
+
+# The whole program for arm64 against Debian's arm64 Qt, Qt's host tools from the
+# amd64 packages; every test but the AT-SPI checks (no accessibility bus for an
+# emulated process) and the package checks (they build an amd64 .deb), offscreen.
+test_arm64_program() {
+  local dir="$BUILD_DIR-arm64"
+  build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DGLOBINA_BUILD_BENCH=OFF \
+    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
+  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E 'atspi|^Packaging[.]'
+
 }
