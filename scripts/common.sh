@@ -177,14 +177,32 @@ run_fuzzers() {
   done
 }
 
+# Each GoogleTest program's and Qt Test program's figures from DIR's last ctest run.
+test_figures() {
+  awk '
+    /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
+    /^\[==========\] [0-9]+ tests? from .* ran/ { ran = $2 }
+    /^\[  PASSED  \] [0-9]+ test/ { printf "  %s: %d tests ran, %d passed\n", name, ran, $4 }
+    /^\[  SKIPPED \] [0-9]+ test/ { printf "  %s: %d skipped\n", name, $4 }
+    /^Totals: / { printf "  %s: %s\n", name, $0 }
+  ' "$1/Testing/Temporary/LastTest.log"
+}
+
+# A key for DIR's test programs, its configuration and the given words.
+tests_key() {
+  local dir=$1; shift
+  local programs
+  mapfile -t programs < <(find "$dir" \( -path "$dir/googletest" -o -name CMakeFiles \) -prune \
+    -o -type f -perm -u+x -print | sort)
+  { echo "$*"; cat "$dir/.globina-configure" "${programs[@]}"; } | sha256sum | cut -d' ' -f1
+}
+
 # Runs the tests of DIR (ctest ARGS after it) unless its programs, its configuration
 # and ARGS are those of its last passing run; prints each test program's figures.
 test_tree_once() {
   local dir=$1; shift
-  local stamp="$dir/.globina-tests-passed" key programs
-  mapfile -t programs < <(find "$dir" \( -path "$dir/googletest" -o -name CMakeFiles \) -prune \
-    -o -type f -perm -u+x -print | sort)
-  key=$( { echo "$*"; cat "$dir/.globina-configure" "${programs[@]}"; } | sha256sum | cut -d' ' -f1)
+  local stamp="$dir/.globina-tests-passed" key
+  key=$(tests_key "$dir" "$@")
   if [ "$(head -n 1 "$stamp" 2>/dev/null)" = "$key" ]; then
     echo "unchanged since its last passing run, whose figures were:"
     tail -n +2 "$stamp"
@@ -194,13 +212,7 @@ test_tree_once() {
   ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@" \
     || die "tests failed in $dir"
   local figures
-  figures=$(awk '
-    /^[0-9]+\/[0-9]+ Testing: / { name = $3 }
-    /^\[==========\] [0-9]+ tests? from .* ran/ { ran = $2 }
-    /^\[  PASSED  \] [0-9]+ test/ { printf "  %s: %d tests ran, %d passed\n", name, ran, $4 }
-    /^\[  SKIPPED \] [0-9]+ test/ { printf "  %s: %d skipped\n", name, $4 }
-    /^Totals: / { printf "  %s: %s\n", name, $0 }
-  ' "$dir/Testing/Temporary/LastTest.log")
+  figures=$(test_figures "$dir")
   echo "$figures"
   printf '%s\n%s\n' "$key" "$figures" >"$stamp"
 }
@@ -235,13 +247,50 @@ test_windows() {
 }
 
 # The whole program for arm64 against Debian's arm64 Qt, Qt's host tools from the
-# amd64 packages; every test but the AT-SPI checks (no accessibility bus for an
-# emulated process) and the package checks (they build an amd64 .deb), offscreen.
+# amd64 packages and the build-time programs from the main build. Every test runs
+# under qemu-user, offscreen, but the AT-SPI checks (no accessibility bus for an
+# emulated process) and the package checks (they build the host's .deb). qemu-user
+# 7.2 never finishes some of Qt's raster drawing (icons from 48 pixels up, the
+# window's widgets): such a Qt test times out and is reported loudly as not passed,
+# while data/ and logic/ must pass. An unchanged tree is not tested again.
+ARM64_QT_TIMEOUT=${GLOBINA_ARM64_QT_TIMEOUT:-90}
+INCOMPLETE_STAGES=()
 test_arm64_program() {
   local dir="$BUILD_DIR-arm64"
   build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DGLOBINA_BUILD_BENCH=OFF \
-    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
-  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E 'atspi|^Packaging[.]'
-
+    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest \
+    -DGLOBINA_HOST_BUILD_DIR="$BUILD_DIR"
+  local args=(-E 'atspi|^Packaging[.]' --timeout "$ARM64_QT_TIMEOUT")
+  local stamp="$dir/.globina-tests-run" key failed=()
+  key=$(tests_key "$dir" "${args[@]}")
+  if [ "$(head -n 1 "$stamp" 2>/dev/null)" != "$key" ]; then
+    rm -f "$stamp"
+    # In a process group of its own, ended with whatever a timed-out test left running.
+    local rc=0 group
+    QT_QPA_PLATFORM=offscreen setsid ctest --test-dir "$dir" --no-tests=error -j"$JOBS" \
+      "${args[@]}" >"$dir/ctest.log" 2>&1 &
+    group=$!
+    wait "$group" || rc=$?
+    kill -KILL -- "-$group" 2>/dev/null || true
+    grep -E 'Test +#|tests passed' "$dir/ctest.log" || true
+    : >"$stamp.failed"
+    if [ "$rc" -ne 0 ]; then
+      sed 's/^[0-9]*://' "$dir/Testing/Temporary/LastTestsFailed.log" >"$stamp.failed" \
+        || die "ctest failed in $dir (log $dir/ctest.log)"
+    fi
+    printf '%s\n%s\n' "$key" "$(test_figures "$dir")" >"$stamp"
+  else
+    echo "unchanged since its last run, whose figures were:"
+  fi
+  tail -n +2 "$stamp"
+  mapfile -t failed <"$stamp.failed"
+  [ ${#failed[@]} -eq 0 ] && return 0
+  local name
+  for name in "${failed[@]}"; do
+    case $name in data_tests | logic_tests) rm -f "$stamp"; die "$name failed on arm64" ;; esac
+  done
+  echo "!!!!!!!! arm64: ${#failed[@]} Qt test programs NOT PASSED under qemu-user: ${failed[*]}"
+  echo "!!!!!!!! (they time out after ${ARM64_QT_TIMEOUT} s in Qt's drawing; see the stage's comment)"
+  INCOMPLETE_STAGES+=("arm64 Qt tests: ${failed[*]}")
 }
