@@ -238,10 +238,12 @@ test_aarch64() {
 }
 
 # Wine keeps its own prefix in the build tree, and its server is stopped after.
+# Debian's hardening flags are for Debian's own toolchains: MinGW's stack
+# protector would need its libssp linked.
 test_windows() {
   export WINEPREFIX="$BUILD_DIR-x86_64-w64-mingw32/wine" WINEDEBUG=-all
   local failed=0
-  test_other_platform x86_64-w64-mingw32 || failed=1
+  test_other_platform x86_64-w64-mingw32 -DGLOBINA_HARDEN=OFF || failed=1
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   return "$failed"
 }
