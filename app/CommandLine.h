@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's command line: --help and --version, as desktop programs and help2man
 // expect, and a clear error for anything else. Qt's own options (-platform, -style and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Globina's start: the command line, the application, its main window f, the message loop.
 
 #include <QApplication>

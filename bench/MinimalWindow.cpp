@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor for globina's start-up: the least a Qt 6 Widgets program can show,
 // a window of the same client size with one line of text in the toolkit's defaults.
 

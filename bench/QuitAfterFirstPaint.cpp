@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Linked only into the start-up measuring programs, never into globina itself:
 // when the application object exists, an event filter waits for the first paint
 // of a top-level window and ends the process as soon as that paint is done.

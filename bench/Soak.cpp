@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long run of the real window: answers by mouse clicks on the two buttons,
 // the question-type setting changed on the settings page every few answers, and
 // every result checked against the table by a computation of its own here.

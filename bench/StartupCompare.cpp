@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up against a floor: runs programs in alternation, each many times, and
 // prints per program the median wall time from fork to exit and the median peak
 // resident memory (the kernel's ru_maxrss of the child), then each program's

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up against the toolkit's floor: the time from starting a program to its
 # window's first paint, and its peak resident memory, for globina against a
 # minimal Qt 6 window of the same size with one line of text. Both are built in

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # GNU MPFR as a reference for the tests of the 64-bit-significand arithmetic; the
 # program never links it. Defines globina_mpfr_reference where MPFR is found.
 find_path(GLOBINA_MPFR_INCLUDE_DIR mpfr.h)

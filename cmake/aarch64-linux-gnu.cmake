@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Linux on ARM64 (long double is a 113-bit quad there), cross-compiled with Debian's
 # g++-aarch64-linux-gnu against the multiarch arm64 packages (libmpfr-dev:arm64,
 # qt6-base-dev:arm64), the programs run under qemu-user.

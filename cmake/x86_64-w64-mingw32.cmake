@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Windows x86-64, cross-compiled with MinGW-w64 (g++-mingw-w64-x86-64-posix), the
 # programs run under Wine (wine64). Linked statically, so that no MinGW DLL has to
 # be found at run time. MinGW's long double is x87's; there is no MPFR for it here.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The compiled-in table of the 198 states the program knows.
 

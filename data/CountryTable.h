@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 198 states, grouped by region in a fixed order. Figures are those
 // published around 2002: area in km2, population rounded to thousands,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table's rules, checked when the program is built: a wrong row fails
 // the build instead of showing up as a strange bar or quiz question.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Arithmetic with a 64-bit significand, rounding to nearest with halves to even,
 // as x87 extended precision computes. Bars and the tenth rounding are defined on

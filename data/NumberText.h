@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Number texts: the table's digit-grouped figures ("5 420 000") as integers
 // and as short magnitude texts ("5,4 MIL.").

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 64 x 64 -> 128-bit products and 128 / 64-bit quotients on unsigned words.
 // unsigned __int128 does both where the compiler has it; MSVC has no such type,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Differential fuzzing of the portable 64-bit-significand arithmetic: every input
 // gives a quotient of two integers or of two doubles, its product by 100 or by
 // another integer, and the nearest integers of both, each held against x87 long

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes FormatMagnitude. A text is rejected exactly when ParseNumber rejects it,
 // with the same message; an accepted number gives a short text of the form
 // "-?digits(,digit)? UNIT" with the unit n calls for, or n itself below 1 000,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzzes ParseNumber against a digit-by-digit reference written from the rule:
 // every input must give the same number, or a ConversionError with the same message.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A fuzz input as a one-line text for a mismatch report: printable ASCII as it
 // is, every other byte (and the backslash) as \xNN.

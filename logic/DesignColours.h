@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The form's colours by the class library's names, as red, green and blue: the one
 // definition of each, for the quiz, which gives its verdict one of them, and for the

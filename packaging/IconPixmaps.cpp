@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run when the program is built: renders the installed SVG icon at the window
 // icon's sizes and writes the pixels as a header. The window then neither loads
 // the SVG plugins nor draws the icon at start, and decodes no image file either:

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Shared by scripts/run, scripts/test and scripts/lint: package set-up and the builds.
 # shellcheck shell=bash
 set -euo pipefail

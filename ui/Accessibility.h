@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What assistive technology learns of the program's own widget classes: the main
 // window is a window, a gauge is a read-only progress bar with its value, and a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything Globina sets for the whole process, in one place. Called once, right
 // after the QApplication is made and before any window exists, by the program's

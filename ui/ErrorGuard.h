@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs a handler's work so that no exception crosses Qt's event loop (a slot
 // that throws through a connection is undefined behaviour there). A failure is

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The faces the form was designed with, and the installed faces that stand in for them.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // TGauge: a horizontal bar in a one-pixel black border, as the class library's
 // sample gauge draws it with its percentage text switched off. Assistive

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Texts that stay legible on the design's fixed backgrounds under any system palette:
 // a text drawn in the system's colour (the design's clWindowText) on a colour the

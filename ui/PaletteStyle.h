@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one style of the main window: Fusion, which paints with the palette on
 // every platform, so that the design's colours hold under any desktop style or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window `f` of class Tf: three pages built in code the way the form
 // designer laid them out, and the handlers that move values between the

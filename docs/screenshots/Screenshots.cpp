@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the window's three pages to PNG files, as a user sees them right
 // after starting: the quiz after one answer, the settings, and the information
 // page for Slovensko. Usage: globina_screenshots <output folder>

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the real executable with each command line below and checks its exit code and
 # what it printed. Qt is given no display: --help, --version and a stray argument must
 # need none, and an option that may be Qt's own runs with -platform offscreen.

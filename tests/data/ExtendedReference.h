@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Holds the portable 64-bit-significand arithmetic against the references a
 // platform has: x87 long double where long double has a 64-bit significand, and

@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with cpack into a temporary folder and checks its
 # control fields, its run-time dependencies and its exact list of files.
 # Usage: check_deb.sh BUILD_DIR APP_ID

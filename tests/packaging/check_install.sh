@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that every file landed
 # in its standard place and passes the freedesktop and AppStream validators.
 # Usage: check_install.sh BUILD_DIR APP_ID HOMEPAGE_URL SCREENSHOT_URL

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What assistive technology is told of the window, read in-process through
 // Qt's accessibility interfaces: roles, names, descriptions, the bars' values and
 // texts, the notices read out after an answer or a choice, and answering through a

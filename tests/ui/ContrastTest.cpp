@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text of the window keeps 3:1 contrast against what is painted behind it,
 // under a light and under dark system palettes, measured from the painted pixels;
 // and only what falls short changes colour.

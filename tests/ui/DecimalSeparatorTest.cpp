@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The result lines' decimal separator comes from the toolkit's locale, whole:
 // each row starts the real window in a child process under its own locale settings.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The one error guard of the handlers: a failing action ends where it stands,
 // its message shows in the critical box captioned "Globina", the window stays.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // TGauge as it paints: black border, foreground share, background rest.
 
 #include <QImage>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window on a high-density screen: with QT_SCALE_FACTOR at 2 (and 1.5) it is
 // the design scaled, the gauges and boxes at their scaled device pixels, the gauges
 // filled by the same formula in logical pixels and drawn without blur, every text

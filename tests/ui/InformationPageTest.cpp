@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The information page: the sorted list of 198 names and the profile of the
 // state chosen in it, by mouse, arrow keys or typed letters.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window without a mouse: pages by Ctrl+Tab, the tab order of each page,
 // answers by Space and Enter, the state list and the radio items by keys.
 

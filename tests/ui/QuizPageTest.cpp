@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The quiz page driven by clicks: verdicts checked against the table, the
 // result panel, the question-type setting.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Answers questions in the real window, off screen, and prints for each answer the
 // first state's stored figure and the result line the window shows for it, one
 // tab-separated UTF-8 line each. ui_decimal_separator_tests runs it under the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // main() for the window's Qt Test executables: the offscreen platform unless the
 // environment names another, so that the tests run without a display, and the

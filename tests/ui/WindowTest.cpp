@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window as designed: caption, fixed size, pages, places, colours, fonts,
 // visibility at start, and the page switching that changes nothing.
 

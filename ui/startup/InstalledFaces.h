@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up speed: the installed font families listed once, and the design's stand-in
 // faces looked up in that list instead of by Qt's font matching.

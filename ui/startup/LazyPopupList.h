@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up speed: a drop-down list whose open list is built when it first opens.
 // Giving a list its rows' delegate builds the popup and its view, about half a MiB

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Run when the program is built: puts the rows of the country table in the order
 // of their names by Slovak collation and writes that order as a header for the
 // state list. The window then needs no collator at start, whose data would add

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Start-up speed: work that a page needs only to be seen, put off until it is first
 // shown. Sizing a label to its text shapes the text and can load a face of its own;

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What a screen reader sees of Globina, read over AT-SPI from outside the program.
 
 Starts the program and, with pyatspi, reads its window's accessible tree: roles,

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 """What Orca, the screen reader of the Linux desktop, speaks of Globina.
 
 Starts Orca with a debug file and preferences of its own, then the program, and

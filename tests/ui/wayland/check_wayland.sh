@@ -1,4 +1,6 @@
 #!/usr/bin/env bash
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the real program on Wayland, as a Wayland desktop session starts it, under
 # weston's headless backend, and reads what it asked of the compositor from its
 # protocol log (WAYLAND_DEBUG): its title, its app id (the desktop entry's id), a
