@@ -3,11 +3,14 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package with cpack into a temporary folder and checks its
 # control fields, its run-time dependencies and its exact list of files.
-# Usage: check_deb.sh BUILD_DIR APP_ID
+# A hardened build's package is also checked for its hardening and by lintian; the
+# sanitizer build's is not hardened and links the sanitizers' libraries.
+# Usage: check_deb.sh BUILD_DIR APP_ID HARDENED (ON or OFF)
 set -euo pipefail
 
 build=$1
 id=$2
+hardened=$3
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d)
@@ -76,15 +79,6 @@ if readelf -d "$tmp/root/usr/bin/globina" | grep -E 'RPATH|RUNPATH'; then
   fail "usr/bin/globina keeps a run path"
 fi
 
-# Hardened as Debian builds are: position-independent, full RELRO with immediate
-# binding, a stack protector.
-elf=$tmp/root/usr/bin/globina
-header=$(readelf -W -h -l -d --dyn-syms "$elf")
-grep -q 'Type: *DYN' <<<"$header" || fail "usr/bin/globina is not position-independent"
-grep -q GNU_RELRO <<<"$header" || fail "usr/bin/globina has no RELRO segment"
-grep -q 'FLAGS_1.*NOW' <<<"$header" || fail "usr/bin/globina does not bind immediately"
-grep -q '__stack_chk_fail' <<<"$header" || fail "usr/bin/globina has no stack protector"
-
 # The documents Debian asks for, in the form it asks for.
 gzip -t "$tmp/root/usr/share/man/man1/globina.1.gz" "$tmp/root/usr/share/doc/globina/changelog.gz" \
   || fail "a compressed document is not gzip"
@@ -94,6 +88,19 @@ head -1 "$tmp/root/usr/share/doc/globina/copyright" \
 grep -qx 'License: GPL-3+' "$tmp/root/usr/share/doc/globina/copyright" || fail "copyright names no GPL-3+"
 zcat "$tmp/root/usr/share/doc/globina/changelog.gz" | head -1 | grep -q '^globina (1.0) ' \
   || fail "the changelog's first entry is not version 1.0"
+
+# Hardened as Debian builds are: position-independent, full RELRO with immediate
+# binding, a stack protector.
+if [ "$hardened" != ON ]; then
+  echo "package $(basename "$deb") is complete; not a hardened build, so no hardening or lintian checks"
+  exit 0
+fi
+elf=$tmp/root/usr/bin/globina
+header=$(readelf -W -h -l -d --dyn-syms "$elf")
+grep -q 'Type: *DYN' <<<"$header" || fail "usr/bin/globina is not position-independent"
+grep -q GNU_RELRO <<<"$header" || fail "usr/bin/globina has no RELRO segment"
+grep -q 'FLAGS_1.*NOW' <<<"$header" || fail "usr/bin/globina does not bind immediately"
+grep -q '__stack_chk_fail' <<<"$header" || fail "usr/bin/globina has no stack protector"
 
 # Lintian, pedantic: no error, warning or info. Overrides, shipped in the package,
 # are for info tags that cannot apply to it.
