@@ -71,7 +71,9 @@ void DecimalSeparatorTest::resultLines() {
         if (comma.find(',') != std::string::npos) ++withTenths;
         const std::string shown = fields[1].toStdString();
         const std::string expected = globina::FormatMagnitude(figure, separator.toStdString());
-        QVERIFY2(shown.find(" (" + expected + ")") != std::string::npos,
+        std::string bracketed(" (");
+        bracketed.append(expected).append(")");
+        QVERIFY2(shown.find(bracketed) != std::string::npos,
                  ("\"" + shown + "\" lacks \"" + expected + "\"").c_str());
         QVERIFY(QString::fromUtf8(fields[1]).toUtf8() == fields[1]);  // valid UTF-8
     }
