@@ -71,10 +71,10 @@ void DecimalSeparatorTest::resultLines() {
         if (comma.find(',') != std::string::npos) ++withTenths;
         const std::string shown = fields[1].toStdString();
         const std::string expected = globina::FormatMagnitude(figure, separator.toStdString());
-        std::string bracketed(" (");
-        bracketed.append(expected).append(")");
-        QVERIFY2(shown.find(bracketed) != std::string::npos,
-                 ("\"" + shown + "\" lacks \"" + expected + "\"").c_str());
+        const QString bracketed = QStringLiteral(" (%1)").arg(QString::fromStdString(expected));
+        QVERIFY2(QString::fromStdString(shown).contains(bracketed),
+                 qPrintable(QStringLiteral("\"%1\" lacks \"%2\"")
+                                .arg(QString::fromStdString(shown), bracketed)));
         QVERIFY(QString::fromUtf8(fields[1]).toUtf8() == fields[1]);  // valid UTF-8
     }
     QCOMPARE(lines.size(), 21);
