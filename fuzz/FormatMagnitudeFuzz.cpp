@@ -16,50 +16,20 @@
 #include <string>
 #include <string_view>
 
+#include "MagnitudeReference.h"
 #include "NumberText.h"
 #include "Printable.h"
 
 namespace {
 
+using globina::reference::ReferenceText;
+using globina::reference::Unit;
+using globina::reference::UnitFor;
+
 [[noreturn]] void Mismatch(std::string_view text, const std::string& what) {
     std::fprintf(stderr, "MISMATCH FormatMagnitude(\"%s\"): %s\n", Printable(text).c_str(),
                  Printable(what).c_str());
     std::abort();
-}
-
-struct Unit {
-    long double Size;  // 1 for a number below 1 000
-    std::string_view Suffix;
-};
-
-// Chosen from n itself, before any rounding.
-Unit UnitFor(std::int32_t n) {
-    if (n >= 1'000'000'000) return {1e9L, " MLD."};
-    if (n >= 1'000'000) return {1e6L, " MIL."};
-    if (n >= 1'000) return {1e3L, " TIS."};
-    return {1.0L, ""};
-}
-
-// The rule's tenths, computed apart from the code under test: the quotient as a
-// double, divided by the double nearest 0.1 in long double, rounded half to even.
-long long ReferenceTenths(std::int32_t n, double unit) {
-    const double v = static_cast<double>(n) / unit;
-    const long double r = static_cast<long double>(v) / static_cast<long double>(0.1);
-    return std::llrint(std::nearbyint(r));
-}
-
-// The expected text, built from whole tenths with integer arithmetic.
-std::string ReferenceText(std::int32_t n, std::string_view separator) {
-    const Unit unit = UnitFor(n);
-    if (unit.Suffix.empty()) return std::to_string(n);
-    const long long tenths = ReferenceTenths(n, static_cast<double>(unit.Size));
-    std::string text = std::to_string(tenths / 10);
-    if (tenths % 10 != 0) {
-        text += separator;
-        text += static_cast<char>('0' + tenths % 10);
-    }
-    text += unit.Suffix;
-    return text;
 }
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
