@@ -9,8 +9,6 @@
 // Prints the answers made, the failures and the resident memory at the start
 // and the end; exits non-zero on any failure.
 
-#include <cfenv>
-#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -37,10 +35,13 @@
 #include "DecimalSeparator.h"
 #include "Driver.h"
 #include "Gauge.h"
+#include "MagnitudeReference.h"
 #include "NumberText.h"
 #include "Unit1.h"
 
 namespace {
+
+using globina::reference::ReferencePercentBar;
 
 using globina::Tf;
 
@@ -87,13 +88,6 @@ std::int64_t Figure(std::string_view text) {
         if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
     }
     return value;
-}
-
-// The smaller figure's bar: small / large x 100 with a 64-bit significand, to the
-// nearest integer with halves to even (the default rounding mode of nearbyintl).
-int SmallerBar(std::int64_t small, std::int64_t large) {
-    const long double quotient = static_cast<long double>(small) / static_cast<long double>(large);
-    return static_cast<int>(std::nearbyintl(quotient * 100.0L));
 }
 
 // What a question may pair: the figures differ by more than a million km2 or ten
@@ -235,8 +229,9 @@ private:
                driver::Text(before.Name2) + QStringLiteral(" (") +
                    driver::Text(globina::FormatMagnitude(text2, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
-        Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : SmallerBar(a, b));
-        Expect(answer, "second bar", f_.Gauge6->Progress(), a > b ? SmallerBar(b, a) : 100);
+        Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : ReferencePercentBar(a, b));
+        Expect(answer, "second bar", f_.Gauge6->Progress(),
+               a > b ? ReferencePercentBar(b, a) : 100);
         const QWidget* const results[] = {f_.Label3,  f_.Label16, f_.Label14,
                                           f_.Label15, f_.Gauge5,  f_.Gauge6};
         for (const QWidget* result : results) {
@@ -257,7 +252,6 @@ int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     globina::SetUpApplication();
-    std::fesetround(FE_TONEAREST);
 
     long answers = DefaultAnswers;
     if (argc > 1) {

@@ -3,8 +3,9 @@
 #pragma once
 // The magnitude texts and bar values computed apart from the code under test, in
 // x87 long double: the hardware the rules' figures come from. Meaningful only where
-// long double has a 64-bit significand (reference::HasX87). Shared by the unit
-// tests and the FormatMagnitude fuzz target.
+// long double has a 64-bit significand (reference::HasX87), and rounding as every
+// program starts, to nearest with halves to even. Shared by the unit tests, the
+// FormatMagnitude fuzz target and the soak.
 
 #include <cmath>
 #include <cstdint>
