@@ -6,10 +6,12 @@
 # need none, and an option that may be Qt's own runs with -platform offscreen.
 # Then every option that the help lists must be in the man page.
 # Usage: check_command_line.sh GLOBINA MAN_PAGE
+# GLOBINA_TARGET_EMULATOR, when set, is the command that runs a cross build's executable.
 set -uo pipefail
 
 globina=$1
 man_page=$2
+read -ra emulator <<<"${GLOBINA_TARGET_EMULATOR:-}"
 failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -36,7 +38,7 @@ for entry in "${cases[@]}"; do
   IFS='|' read -r want stream line args <<<"$entry"
   read -ra argv <<<"$args"
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
-    timeout 3 "$globina" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+    timeout 3 "${emulator[@]}" "$globina" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
   got=$?
   problem=""
   if [ "$got" -ne "$want" ]; then
@@ -56,7 +58,7 @@ for entry in "${cases[@]}"; do
 done
 
 # Each option of the help, "-v, --version" and the like, as the man page writes it.
-mapfile -t options < <(env -u DISPLAY "$globina" --help | grep -oE '^  -[^ ]+(, -[^ ]+)?' | tr ',' '\n')
+mapfile -t options < <(env -u DISPLAY "${emulator[@]}" "$globina" --help | grep -oE '^  -[^ ]+(, -[^ ]+)?' | tr ',' '\n')
 [ ${#options[@]} -ge 3 ] || { echo "FAIL: --help lists no options"; failures=$((failures + 1)); }
 for option in "${options[@]}"; do
   option=${option// /}

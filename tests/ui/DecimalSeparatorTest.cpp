@@ -55,7 +55,9 @@ void DecimalSeparatorTest::resultLines() {
         environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
     QProcess child;
     child.setProcessEnvironment(environment);
-    child.start(QStringLiteral(GLOBINA_RESULT_LINE_PROBE), {});
+    QStringList command = QStringLiteral(GLOBINA_TARGET_EMULATOR).split(' ', Qt::SkipEmptyParts);
+    command << QStringLiteral(GLOBINA_RESULT_LINE_PROBE);
+    child.start(command.takeFirst(), command);
     QVERIFY2(child.waitForFinished(60'000), "the window did not answer in time");
     QCOMPARE(child.exitStatus(), QProcess::NormalExit);
     QCOMPARE(child.exitCode(), 0);

@@ -17,6 +17,7 @@ Exits 0 when everything holds, 1 with the failures marked FAIL otherwise, 77
 (CTest's skip) without pyatspi.
 """
 
+import os
 import subprocess
 import sys
 import time
@@ -317,7 +318,8 @@ def main():
     if len(sys.argv) != 2:
         print("usage: atspi_check.py PATH/TO/globina", file=sys.stderr)
         return 2
-    program = subprocess.Popen([sys.argv[1]])
+    # A cross build's program runs under its emulator (words separated by spaces).
+    program = subprocess.Popen(os.environ.get("GLOBINA_TARGET_EMULATOR", "").split() + [sys.argv[1]])
     try:
         run_checks(program)
     finally:

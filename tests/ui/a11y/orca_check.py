@@ -348,7 +348,8 @@ def main():
             skip("Orca did not start speaking within 30 s")
         speech.settle()
         speech.read()
-        program = subprocess.Popen([sys.argv[1]])
+        # A cross build's program runs under its emulator (words separated by spaces).
+        program = subprocess.Popen(os.environ.get("GLOBINA_TARGET_EMULATOR", "").split() + [sys.argv[1]])
         play(program, speech)
     finally:
         for process in (program, orca):
