@@ -250,51 +250,15 @@ test_windows() {
   return "$failed"
 }
 
-# The whole program for arm64 against Debian's arm64 Qt, Qt's host tools from the
-# amd64 packages and the build-time programs from the main build. Every test runs
-# under qemu-user, offscreen, but the AT-SPI checks (no accessibility bus for an
-# emulated process) and the package checks (they build the host's .deb). qemu-user
-# 7.2 never finishes some of Qt's raster drawing (icons from 48 pixels up, the
-# window's widgets): such a Qt test times out and is reported loudly as not passed,
-# while data/ and logic/ must pass. An unchanged tree is not tested again.
-ARM64_QT_TIMEOUT=${GLOBINA_ARM64_QT_TIMEOUT:-90}
-INCOMPLETE_STAGES=()
+# The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
+# amd64 packages; the build-time programs run under qemu-user too. Every test runs
+# under qemu-user but the package checks, which build the host's .deb, and the
+# separator test: its children start through QProcess, whose clone(CLONE_PIDFD)
+# qemu-user 7.2 refuses with EINVAL.
 test_arm64_program() {
   local dir="$BUILD_DIR-arm64"
   build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DGLOBINA_BUILD_BENCH=OFF \
-    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest \
-    -DGLOBINA_HOST_BUILD_DIR="$BUILD_DIR"
-  local args=(-E 'atspi|^Packaging[.]' --timeout "$ARM64_QT_TIMEOUT")
-  local stamp="$dir/.globina-tests-run" key failed=()
-  key=$(tests_key "$dir" "${args[@]}")
-  if [ "$(head -n 1 "$stamp" 2>/dev/null)" != "$key" ]; then
-    rm -f "$stamp"
-    # In a process group of its own, ended with whatever a timed-out test left running.
-    local rc=0 group
-    QT_QPA_PLATFORM=offscreen setsid ctest --test-dir "$dir" --no-tests=error -j"$JOBS" \
-      "${args[@]}" >"$dir/ctest.log" 2>&1 &
-    group=$!
-    wait "$group" || rc=$?
-    kill -KILL -- "-$group" 2>/dev/null || true
-    grep -E 'Test +#|tests passed' "$dir/ctest.log" || true
-    : >"$stamp.failed"
-    if [ "$rc" -ne 0 ]; then
-      sed 's/^[0-9]*://' "$dir/Testing/Temporary/LastTestsFailed.log" >"$stamp.failed" \
-        || die "ctest failed in $dir (log $dir/ctest.log)"
-    fi
-    printf '%s\n%s\n' "$key" "$(test_figures "$dir")" >"$stamp"
-  else
-    echo "unchanged since its last run, whose figures were:"
-  fi
-  tail -n +2 "$stamp"
-  mapfile -t failed <"$stamp.failed"
-  [ ${#failed[@]} -eq 0 ] && return 0
-  local name
-  for name in "${failed[@]}"; do
-    case $name in data_tests | logic_tests) rm -f "$stamp"; die "$name failed on arm64" ;; esac
-  done
-  echo "!!!!!!!! arm64: ${#failed[@]} Qt test programs NOT PASSED under qemu-user: ${failed[*]}"
-  echo "!!!!!!!! (they time out after ${ARM64_QT_TIMEOUT} s in Qt's drawing; see the stage's comment)"
-  INCOMPLETE_STAGES+=("arm64 Qt tests: ${failed[*]}")
+    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
+  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E '^Packaging[.]|^ui_decimal_separator_tests$'
 }
