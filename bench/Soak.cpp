@@ -41,9 +41,8 @@
 
 namespace {
 
-using globina::reference::ReferencePercentBar;
-
 using globina::Tf;
+using globina::reference::ReferencePercentBar;
 
 constexpr long DefaultAnswers = 100'000;
 // The setting changes after this many answers, so that it changes while a question

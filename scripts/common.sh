@@ -44,9 +44,9 @@ CHECK_PACKAGES=(
 # (multiarch) that the aarch64 tests and the arm64 program link.
 CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64
+  qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64
   g++-mingw-w64-x86-64-posix wine64
 )
-ARM64_PROGRAM_PACKAGES=(qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64)
 
 # Runs a command as root: directly when root, through sudo otherwise.
 as_root() {

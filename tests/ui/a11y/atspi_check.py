@@ -319,7 +319,8 @@ def main():
         print("usage: atspi_check.py PATH/TO/globina", file=sys.stderr)
         return 2
     # A cross build's program runs under its emulator (words separated by spaces).
-    program = subprocess.Popen(os.environ.get("GLOBINA_TARGET_EMULATOR", "").split() + [sys.argv[1]])
+    emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
+    program = subprocess.Popen(emulator + [sys.argv[1]])
     try:
         run_checks(program)
     finally:

@@ -349,7 +349,8 @@ def main():
         speech.settle()
         speech.read()
         # A cross build's program runs under its emulator (words separated by spaces).
-        program = subprocess.Popen(os.environ.get("GLOBINA_TARGET_EMULATOR", "").split() + [sys.argv[1]])
+        emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
+        program = subprocess.Popen(emulator + [sys.argv[1]])
         play(program, speech)
     finally:
         for process in (program, orca):
