@@ -240,11 +240,18 @@ test_aarch64() {
 }
 
 # Wine keeps its own prefix in the build tree, and its server is stopped after.
+# The prefix is made before the tests, alone: two Wine processes that start at once
+# on a missing prefix race for its server directory, and one of them fails.
 # Debian's hardening flags are for Debian's own toolchains: MinGW's stack
 # protector would need its libssp linked.
 test_windows() {
   export WINEPREFIX="$BUILD_DIR-x86_64-w64-mingw32/wine" WINEDEBUG=-all
   local failed=0
+  if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || die "Wine could not make its prefix in $WINEPREFIX"
+    /usr/lib/wine/wineserver -w
+  fi
   test_other_platform x86_64-w64-mingw32 -DGLOBINA_HARDEN=OFF || failed=1
   /usr/lib/wine/wineserver -k 2>/dev/null || true
   return "$failed"
