@@ -259,13 +259,11 @@ test_windows() {
 
 # The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
 # amd64 packages; the build-time programs run under qemu-user too. Every test runs
-# under qemu-user but the package checks, which build the host's .deb, and the
-# separator test: its children start through QProcess, whose clone(CLONE_PIDFD)
-# qemu-user 7.2 refuses with EINVAL.
+# under qemu-user but the package checks, which build the host's .deb.
 test_arm64_program() {
   local dir="$BUILD_DIR-arm64"
   build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DGLOBINA_BUILD_BENCH=OFF \
     -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
-  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E '^Packaging[.]|^ui_decimal_separator_tests$'
+  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E '^Packaging[.]'
 }
