@@ -314,13 +314,17 @@ def run_checks(program):
     check(program.poll() is None, "the program is still running")
 
 
+def start_program(path):
+    """Starts the program, a cross build's under its emulator (words separated by spaces)."""
+    emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
+    return subprocess.Popen(emulator + [path])
+
+
 def main():
     if len(sys.argv) != 2:
         print("usage: atspi_check.py PATH/TO/globina", file=sys.stderr)
         return 2
-    # A cross build's program runs under its emulator (words separated by spaces).
-    emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
-    program = subprocess.Popen(emulator + [sys.argv[1]])
+    program = start_program(sys.argv[1])
     try:
         run_checks(program)
     finally:

@@ -40,7 +40,8 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from atspi_check import (APPLICATION, QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
-                         check, children, failures, find_all, pump, showing, wait_for)
+                         check, children, failures, find_all, pump, showing, start_program,
+                         wait_for)
 
 import pyatspi  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
@@ -348,9 +349,7 @@ def main():
             skip("Orca did not start speaking within 30 s")
         speech.settle()
         speech.read()
-        # A cross build's program runs under its emulator (words separated by spaces).
-        emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
-        program = subprocess.Popen(emulator + [sys.argv[1]])
+        program = start_program(sys.argv[1])
         play(program, speech)
     finally:
         for process in (program, orca):
