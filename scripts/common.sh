@@ -10,6 +10,8 @@ BUILD_DIR="${GLOBINA_BUILD_DIR:-$ROOT/build}"
 ASAN_BUILD_DIR="$BUILD_DIR-asan"
 FUZZ_BUILD_DIR="$BUILD_DIR-fuzz"
 LINT_DIR="$BUILD_DIR-lint"
+# Qt for Windows, built once per machine (scripts/build-windows-qt), outside the clone.
+WINDOWS_QT_CACHE="${GLOBINA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/globina}/windows-qt"
 # Compile jobs at once; the CI machine has two cores.
 JOBS="${GLOBINA_JOBS:-$(nproc)}"
 
