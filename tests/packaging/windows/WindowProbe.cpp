@@ -46,19 +46,19 @@ std::string Utf8(const std::wstring& text) {
     return bytes;
 }
 
-// Qt has hidden top-level windows of its own; the form is the visible one by its title.
-BOOL CALLBACK Match(HWND window, LPARAM found) {
-    if (!IsWindowVisible(window) || TitleOf(window) != ExpectedTitle) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
+// Qt has hidden top-level windows of its own; the form is the visible one titled so
+// (FindWindowEx compares titles regardless of case: this compares them exactly).
+HWND FindDesignedWindow() {
+    HWND window = nullptr;
+    while ((window = FindWindowExW(nullptr, window, nullptr, ExpectedTitle)) != nullptr)
+        if (IsWindowVisible(window) != FALSE && TitleOf(window) == ExpectedTitle) return window;
+    return nullptr;
 }
 
 HWND WaitForWindow(DWORD waitMilliseconds) {
     const ULONGLONG until = GetTickCount64() + waitMilliseconds;
     do {
-        HWND found = nullptr;
-        EnumWindows(Match, reinterpret_cast<LPARAM>(&found));
-        if (found != nullptr) return found;
+        if (HWND found = FindDesignedWindow()) return found;
         Sleep(PollMilliseconds);
     } while (GetTickCount64() < until);
     return nullptr;
@@ -66,7 +66,7 @@ HWND WaitForWindow(DWORD waitMilliseconds) {
 
 // Visible titles, for a failure's message: a window with another title or none at all.
 BOOL CALLBACK ListVisible(HWND window, LPARAM /*unused*/) {
-    if (IsWindowVisible(window))
+    if (IsWindowVisible(window) != FALSE)
         std::printf("  visible top-level window: \"%s\"\n", Utf8(TitleOf(window)).c_str());
     return TRUE;
 }
