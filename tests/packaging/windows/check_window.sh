@@ -62,9 +62,9 @@ export DISPLAY=:$display
 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\globina.exe\X11 Driver' /v Decorated /d N /f \
   >/dev/null 2>&1 || fail "could not set Wine's frame for globina.exe"
 
-# Wine's desktop takes its display from the program that starts the server: one
-# started without a display (an installer's) must end first.
-"$wineserver" -w
+# Wine's desktop takes its display from the program that starts the server, so it
+# starts afresh here: one that an installer started has no display.
+"$wineserver" -k 2>/dev/null
 # No platform named: Qt takes its windows platform, as on Windows.
 env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM "$wine" "$exe" >"$work/globina.log" 2>&1 &
 program_pid=$!
