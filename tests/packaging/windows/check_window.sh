@@ -48,23 +48,22 @@ if [ -z "${WINEPREFIX:-}" ]; then
   "$wineserver" -w
 fi
 
-# A display of its own, the first free one (Xvfb writes its number), in true colour
-# so that the design's colours reach the screenshot exactly.
-# Read through a pipe: the number comes when the display is up, or nothing if Xvfb ends.
+# A display of its own, the first free one, in true colour so that the design's
+# colours reach the screenshot exactly. Xvfb writes its number into the pipe once
+# the display is up; if it ends first, nothing comes.
 mkfifo "$work/display"
 Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 read -r -t 30 display <"$work/display" || { cat "$work/xvfb.log" >&2; fail "Xvfb did not start"; }
 export DISPLAY=:$display
 
+# Wine's desktop takes its display from the program that starts the server, so it
+# starts afresh here: one that an installer started has no display.
+"$wineserver" -k 2>/dev/null
 # With no window manager on the display, Wine draws the frame and title bar itself,
 # for this program only, so that the screenshot shows them.
 "$wine" reg add 'HKCU\Software\Wine\AppDefaults\globina.exe\X11 Driver' /v Decorated /d N /f \
   >/dev/null 2>&1 || fail "could not set Wine's frame for globina.exe"
-
-# Wine's desktop takes its display from the program that starts the server, so it
-# starts afresh here: one that an installer started has no display.
-"$wineserver" -k 2>/dev/null
 # No platform named: Qt takes its windows platform, as on Windows.
 env -u QT_QPA_PLATFORM -u WINEQT_QPA_PLATFORM "$wine" "$exe" >"$work/globina.log" 2>&1 &
 program_pid=$!
@@ -103,8 +102,11 @@ yellow_pixels() {
 }
 colours_as_designed() {
   mismatches=()
-  import -display "$DISPLAY" -window root "$work/screen.png" 2>"$work/import.log" || return 1
-  convert "$work/screen.png" -crop "392x266+$left+$top" +repage "$work/client.png" || return 1
+  if ! import -display "$DISPLAY" -window root "$work/screen.png" 2>"$work/import.log" ||
+    ! convert "$work/screen.png" -crop "392x266+$left+$top" +repage "$work/client.png" 2>>"$work/import.log"; then
+    mismatches=("no screenshot of the client area: $(head -c 300 "$work/import.log")")
+    return 1
+  fi
   local point x y expected what found
   for point in "${points[@]}"; do
     read -r x y expected what <<<"$point"
