@@ -5,8 +5,9 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
-#include <cstdio>
 #include <string_view>
+
+#include "Console.h"
 
 namespace globina {
 
@@ -26,7 +27,7 @@ bool IsOwnOrPlain(std::string_view argument) {
 int Refuse(const QCommandLineParser& parser, const QString& error) {
     const QString text = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") +
                          error + QStringLiteral("\n\n") + parser.helpText();
-    std::fputs(text.toLocal8Bit().constData(), stderr);
+    ShowUsageError(text);
     return UsageError;
 }
 
@@ -41,6 +42,7 @@ std::optional<int> AnswerWithoutDisplay(int& argc, char** argv) {
 }
 
 std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
+    if (QCoreApplication::arguments().size() > 1) UseStartingConsole();
     QCommandLineParser parser;
     parser.setApplicationDescription(
         QStringLiteral("Learn the states of the world by comparing them.\n"

@@ -30,7 +30,9 @@ compare=("$BUILD_DIR/bench/startup_compare" --runs "$RUNS" --warmup 3 --goal 1.2
 # The same quiet environment for both: Qt's runtime folder, no inherited platform.
 runtime=$(mktemp -d)
 xvfb_pid=""
+wine_started=false
 cleanup() {
+  $wine_started && /usr/lib/wine/wineserver -k 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   rm -rf "$runtime"
 }
@@ -56,6 +58,24 @@ if command -v Xvfb >/dev/null; then
   [ -s "$display_file" ] || die "Xvfb did not start"
   echo "== xcb under Xvfb (display :$(cat "$display_file"))"
   DISPLAY=":$(cat "$display_file")" QT_QPA_PLATFORM=xcb "${compare[@]}" "$floor" "$globina"
+
+  # The Windows build's pair (scripts/test --all builds it), on Wine's own windows
+  # platform under the same Xvfb. Each run starts through a script that hands the
+  # program to Wine; Wine's server runs for the whole comparison, as on a desktop
+  # where some Windows program has already started it.
+  windows="${GLOBINA_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}"
+  if [ -f "$windows/bench/globina_firstpaint.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
+    export WINEPREFIX="$windows/wine" WINEDEBUG=-all
+    for program in minimal_window_firstpaint globina_firstpaint; do
+      printf '#!/bin/sh\nexec /usr/lib/wine/wine64 "%s"\n' "$windows/bench/$program.exe" \
+        >"$runtime/$program"
+      chmod +x "$runtime/$program"
+    done
+    /usr/lib/wine/wineserver -p && wine_started=true
+    echo "== Windows build under Wine, windows platform on Xvfb (display :$(cat "$display_file"))"
+    DISPLAY=":$(cat "$display_file")" "${compare[@]}" "$runtime/minimal_window_firstpaint" \
+      "$runtime/globina_firstpaint"
+  fi
 fi
 
 if command -v hyperfine >/dev/null; then

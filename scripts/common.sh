@@ -47,7 +47,13 @@ CHECK_PACKAGES=(
 CROSS_PACKAGES=(
   g++-aarch64-linux-gnu qemu-user libmpfr-dev:arm64
   qt6-base-dev:arm64 libgl-dev:arm64 libqt6svg6:arm64
-  g++-mingw-w64-x86-64-posix wine64
+)
+
+# The Windows program: MinGW-w64 (which also builds Qt for Windows from Debian's
+# qt6-base source), Wine, the locales whose regional settings Wine hands on, wixl for
+# the installer, and the X server and screenshot tools its window check uses.
+WINDOWS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix wine64 locales msitools xvfb imagemagick
 )
 
 # Runs a command as root: directly when root, through sudo otherwise.
@@ -117,14 +123,24 @@ test_project() {
     || die "tests failed"
 }
 
-# Times a named stage of a script: "== NAME" before it, its seconds after.
+# Times a named stage of a script: "== NAME" before it, its seconds after. A stage
+# that fails ends the script, which then names it.
+CURRENT_STAGE=""
 stage() {
   local name=$1; shift
   local start=$SECONDS
+  CURRENT_STAGE=$name
   echo "== $name"
   "$@"
+  CURRENT_STAGE=""
   echo "== $name: done in $((SECONDS - start)) s"
 }
+report_failed_stage() {
+  local status=$?
+  [ "$status" -ne 0 ] && [ -n "$CURRENT_STAGE" ] && echo "== stage failed: $CURRENT_STAGE" >&2
+  return "$status"
+}
+trap report_failed_stage EXIT
 
 # The whole project with AddressSanitizer (LeakSanitizer on) and UndefinedBehaviorSanitizer.
 build_sanitized() {
@@ -241,22 +257,56 @@ test_aarch64() {
   test_other_platform aarch64-linux-gnu
 }
 
-# Wine keeps its own prefix in the build tree, and its server is stopped after.
-# The prefix is made before the tests, alone: two Wine processes that start at once
-# on a missing prefix race for its server directory, and one of them fails.
-# Debian's hardening flags are for Debian's own toolchains: MinGW's stack
-# protector would need its libssp linked.
-test_windows() {
-  export WINEPREFIX="$BUILD_DIR-x86_64-w64-mingw32/wine" WINEDEBUG=-all
-  local failed=0
-  if [ ! -f "$WINEPREFIX/system.reg" ]; then
-    mkdir -p "$(dirname "$WINEPREFIX")"
-    /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || die "Wine could not make its prefix in $WINEPREFIX"
-    /usr/lib/wine/wineserver -w
-  fi
-  test_other_platform x86_64-w64-mingw32 -DGLOBINA_HARDEN=OFF || failed=1
+# Wine keeps its own prefix in the Windows build, made alone before the tests: two
+# Wine processes that start at once on a missing prefix race for its server
+# directory, and one of them fails.
+make_wine_prefix() {
+  [ -f "$WINEPREFIX/system.reg" ] && return 0
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  /usr/lib/wine/wine64 wineboot --init >/dev/null 2>&1 || die "Wine could not make its prefix in $WINEPREFIX"
+  /usr/lib/wine/wineserver -w
+}
+
+# Wine gives a Windows program the regional settings of its Unix locale where the C
+# library has that locale: the separator tests' locales, generated into a folder of
+# the build's own (LOCPATH) rather than into the machine's.
+make_wine_locales() {
+  local locale
+  mkdir -p "$LOCPATH"
+  for locale in sk_SK de_DE en_US; do
+    [ -d "$LOCPATH/$locale.UTF-8" ] && continue
+    localedef -i "$locale" -f UTF-8 "$LOCPATH/$locale.UTF-8" 2>/dev/null \
+      || die "localedef could not generate $locale.UTF-8 (package locales)"
+  done
+}
+
+stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
-  return "$failed"
+}
+
+# The whole program for Windows x86-64: MinGW-w64 against the static Qt that
+# scripts/build-windows-qt makes from Debian's source (once per machine), the
+# build-time programs from the native build. Its tests, the window on Wine's own
+# windows platform and the installer's round trip among them, run under Wine.
+# Debian's hardening flags are for Debian's own toolchains: MinGW's stack protector
+# would need its libssp linked.
+test_windows_program() {
+  local dir="$BUILD_DIR-windows" qt
+  build_project
+  "$ROOT/scripts/build-windows-qt" || die "Qt for Windows could not be built"
+  qt=$("$ROOT/scripts/build-windows-qt" --print-prefix)
+  export WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
+  make_wine_locales
+  make_wine_prefix
+  trap 'stop_wine; report_failed_stage' EXIT
+  build_tree "$dir" -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
+    -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/x86_64-w64-mingw32.cmake" \
+    -DGLOBINA_HOST_BUILD_DIR="$BUILD_DIR" -DGLOBINA_HARDEN=OFF \
+    -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
+  test_tree_once "$dir"
+  stop_wine
+  trap report_failed_stage EXIT
 }
 
 # The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
