@@ -7,13 +7,15 @@
 # and the fixed frame, and a screenshot gives the design's colours at their places.
 # Then it closes the window as its close box does and checks that the program ends.
 # With a third argument it saves the screenshot, cropped to the window, there.
+# Given the portable zip, it first unpacks it as a teacher does, checks what it
+# holds and starts the program in it.
 #
-#   check_window.sh GLOBINA_EXE WINDOW_PROBE_EXE [SCREENSHOT.png]
+#   check_window.sh GLOBINA_EXE|GLOBINA_ZIP WINDOW_PROBE_EXE [SCREENSHOT.png]
 #
 # Wine runs in $WINEPREFIX, or in a prefix of its own when that is unset. Exits 77
 # (CTest's skip) where Wine, Xvfb or ImageMagick is missing.
 set -uo pipefail
-usage="usage: $0 GLOBINA_EXE WINDOW_PROBE_EXE [SCREENSHOT.png]"
+usage="usage: $0 GLOBINA_EXE|GLOBINA_ZIP WINDOW_PROBE_EXE [SCREENSHOT.png]"
 exe=${1:?$usage}
 probe=${2:?$usage}
 screenshot=${3:-}
@@ -41,6 +43,23 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+
+# The zip's one folder holds the program, the README and the licences, the texts
+# with Windows line ends for Notepad.
+if [[ $exe == *.zip ]]; then
+  folder=$(basename "$exe" .zip)
+  mkdir "$work/unpacked"
+  (cd "$work/unpacked" && cmake -E tar xf "$(realpath "$exe")") || fail "cannot unpack $exe"
+  [ "$(ls -A "$work/unpacked")" = "$folder" ] || fail "$exe does not hold the one folder $folder"
+  for file in globina.exe README.txt LICENSE.txt Qt-licences/SOURCE.txt; do
+    [ -s "$work/unpacked/$folder/$file" ] || fail "$exe has no $folder/$file"
+  done
+  for text in "$work/unpacked/$folder"/*.txt "$work/unpacked/$folder"/Qt-licences/*.txt; do
+    if grep -qv $'\r$' "$text"; then fail "${text#"$work/unpacked/"} has lines without CR LF"; fi
+  done
+  echo "$(basename "$exe"): $(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | sort | tr '\n' ' ')"
+  exe=$work/unpacked/$folder/globina.exe
+fi
 export WINEDEBUG=${WINEDEBUG:--all}
 if [ -z "${WINEPREFIX:-}" ]; then
   export WINEPREFIX=$work/wine
