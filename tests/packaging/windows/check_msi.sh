@@ -79,11 +79,16 @@ leftovers() {
   for key in "$uninstall_key" "$product_key" "$own_key"; do
     "$wine" reg query "$key" >/dev/null 2>&1 && echo "  the registry key $key"
   done
-  [ -e "$drive_c/windows/Installer/$code" ] && echo "  the installer's copy of the icon, windows/Installer/$code"
+}
+# Every file and folder where an installer writes, to compare before and after.
+installer_places() {
+  (cd "$drive_c" && find "Program Files" ProgramData users/*/AppData/Roaming/Microsoft/Windows \
+    windows/Installer 2>/dev/null | sort)
 }
 
 before=$(leftovers)
 [ -z "$before" ] || fail "the prefix $WINEPREFIX holds Globina before the install:"$'\n'"$before"
+installer_places >"$work/places-before"
 
 "$wine" msiexec /i "$msi" /qn >"$work/install.log" 2>&1 || { cat "$work/install.log" >&2; fail "msiexec /i $msi /qn failed"; }
 installed=1
@@ -128,4 +133,5 @@ bash "$here/check_window.sh" "$folder/globina.exe" "$probe" || fail "the install
 installed=0
 after=$(leftovers)
 [ -z "$after" ] || fail "left after the uninstall:"$'\n'"$after"
+installer_places | diff "$work/places-before" - >&2 || fail "the uninstall left files or folders (> above)"
 echo "uninstalled silently: nothing of Globina left"
