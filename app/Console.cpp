@@ -26,7 +26,7 @@ bool HasOutput() {
 }  // namespace
 
 void UseStartingConsole() {
-    if (HasOutput() || !AttachConsoleW(ATTACH_PARENT_PROCESS)) return;
+    if (HasOutput() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     std::FILE* ignored = nullptr;
     freopen_s(&ignored, "CONOUT$", "w", stdout);
     freopen_s(&ignored, "CONOUT$", "w", stderr);

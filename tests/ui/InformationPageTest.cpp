@@ -17,6 +17,10 @@
 #include <optional>
 
 #include "CountryProfile.h"
+#ifdef GLOBINA_ORDER_OF_THE_BUILD_MACHINE
+#include "Countries.h"
+#include "StateListOrder.h"
+#endif
 #include "Driver.h"
 #include "Gauge.h"
 #include "TestMain.h"
@@ -148,10 +152,20 @@ void InformationPageTest::listIsInSlovakOrder() {
                             .arg(later)
                             .arg(items.indexOf(later))));
 
+#ifdef GLOBINA_ORDER_OF_THE_BUILD_MACHINE
+    // Wine's collator has no Slovak rules: the whole list is in the order that the
+    // build machine's collator gave when the program was built, which the native
+    // build holds against that collator; the pairs above are Slovak order itself.
+    QCOMPARE(items.size(), static_cast<qsizetype>(globina::StateListOrder.size()));
+    for (int index = 0; index < items.size(); ++index)
+        QCOMPARE(items[index],
+                 QString::fromUtf8(globina::Countries[globina::StateListOrder[index]].Name));
+#else
     // And the whole list in order by Slovak collation.
     const QCollator slovak{QLocale(QLocale::Slovak, QLocale::Slovakia)};
     for (int index = 1; index < items.size(); ++index)
         QVERIFY2(slovak.compare(items[index - 1], items[index]) < 0, qPrintable(items[index]));
+#endif
 }
 
 void InformationPageTest::listAsTheDesignHasIt() {
