@@ -57,7 +57,7 @@ if [[ $exe == *.zip ]]; then
   for text in "$work/unpacked/$folder"/*.txt "$work/unpacked/$folder"/Qt-licences/*.txt; do
     if grep -qv $'\r$' "$text"; then fail "${text#"$work/unpacked/"} has lines without CR LF"; fi
   done
-  echo "$(basename "$exe"): $(cd "$work/unpacked" && find . -type f | sed 's|^\./||' | sort | tr '\n' ' ')"
+  echo "$(basename "$exe"): $folder/ with $(cd "$work/unpacked/$folder" && find . -type f | sed 's|^\./||' | sort | tr '\n' ' ')"
   exe=$work/unpacked/$folder/globina.exe
 fi
 export WINEDEBUG=${WINEDEBUG:--all}
