@@ -27,7 +27,7 @@ bool IsOwnOrPlain(std::string_view argument) {
 int Refuse(const QCommandLineParser& parser, const QString& error) {
     const QString text = QCoreApplication::applicationName().toLower() + QStringLiteral(": ") +
                          error + QStringLiteral("\n\n") + parser.helpText();
-    ShowUsageError(text);
+    ShowAnswer(text, Answer::Error);
     return UsageError;
 }
 
@@ -47,12 +47,25 @@ std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
     parser.setApplicationDescription(
         QStringLiteral("Learn the states of the world by comparing them.\n"
                        "Spoznávajte štáty sveta ich porovnávaním."));
-    parser.addHelpOption();
-    parser.addVersionOption();
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser, parser.errorText());
     if (const QStringList extra = parser.positionalArguments(); !extra.isEmpty())
         return Refuse(parser, QStringLiteral("Unexpected argument '%1'.").arg(extra.first()));
-    // Help, the help with Qt's options and the version are printed here, and end the program.
+    // The texts Qt's parser would print, shown where the program can show them: Qt on
+    // Windows would take a program started with its output sent to a file but no
+    // console for one with neither, and show a message box.
+    if (parser.isSet(version)) {
+        ShowAnswer(QCoreApplication::applicationName() + u' ' +
+                       QCoreApplication::applicationVersion() + u'\n',
+                   Answer::Usage);
+        return 0;
+    }
+    if (parser.isSet(help)) {
+        ShowAnswer(parser.helpText(), Answer::Usage);
+        return 0;
+    }
+    // The help with Qt's options is printed here, and ends the program.
     parser.process(app);
     return std::nullopt;
 }

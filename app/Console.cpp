@@ -15,18 +15,20 @@ namespace globina {
 
 namespace {
 
-// Qt's test for its own help and version: a console, or handles given at start.
-bool HasOutput() {
-    STARTUPINFOW startup{};
-    startup.cb = sizeof startup;
-    GetStartupInfoW(&startup);
-    return GetConsoleWindow() != nullptr || (startup.dwFlags & STARTF_USESTDHANDLES) != 0;
+// Whether the stream STREAM (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE) leads somewhere: a
+// console, or a file or pipe that the program was started with. Wine hands a
+// program started from a Unix shell the shell's descriptors.
+bool Leads(DWORD stream) {
+    if (GetConsoleWindow() != nullptr) return true;
+    const HANDLE handle = GetStdHandle(stream);
+    return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
+           GetFileType(handle) != FILE_TYPE_UNKNOWN;
 }
 
 }  // namespace
 
 void UseStartingConsole() {
-    if (HasOutput() || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
+    if (Leads(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
     std::FILE* ignored = nullptr;
     freopen_s(&ignored, "CONOUT$", "w", stdout);
     freopen_s(&ignored, "CONOUT$", "w", stderr);
@@ -34,22 +36,27 @@ void UseStartingConsole() {
     SetConsoleOutputCP(CP_UTF8);
 }
 
-void ShowUsageError(const QString& text) {
-    if (HasOutput()) {
-        std::fputs(text.toUtf8().constData(), stderr);
-        std::fflush(stderr);
+void ShowAnswer(const QString& text, Answer kind) {
+    const bool error = kind == Answer::Error;
+    if (Leads(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
+        std::FILE* stream = error ? stderr : stdout;
+        std::fputs(text.toUtf8().constData(), stream);
+        std::fflush(stream);
         return;
     }
-    MessageBoxW(nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
-                reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
-                MB_OK | MB_ICONERROR | MB_TOPMOST | MB_SETFOREGROUND);
+    MessageBoxW(
+        nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
+        reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),
+        MB_OK | MB_TOPMOST | MB_SETFOREGROUND | (error ? MB_ICONERROR : MB_ICONINFORMATION));
 }
 
 #else
 
 void UseStartingConsole() {}
 
-void ShowUsageError(const QString& text) { std::fputs(text.toLocal8Bit().constData(), stderr); }
+void ShowAnswer(const QString& text, Answer kind) {
+    std::fputs(text.toLocal8Bit().constData(), kind == Answer::Error ? stderr : stdout);
+}
 
 #endif
 

@@ -53,7 +53,7 @@ CROSS_PACKAGES=(
 # qt6-base source), Wine, the locales whose regional settings Wine hands on, wixl for
 # the installer, and the X server and screenshot tools its window check uses.
 WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix wine64 locales msitools xvfb imagemagick
+  g++-mingw-w64-x86-64-posix wine64 locales wixl msitools xvfb imagemagick
 )
 
 # Runs a command as root: directly when root, through sudo otherwise.

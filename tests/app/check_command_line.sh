@@ -16,30 +16,64 @@ failures=0
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
 
+# The program's path as its usage line names it: a Windows program run by Wine sees
+# itself on Wine's drive Z:, the Unix root.
+# On Windows Qt's help also takes -?, which widens its option column, and the help
+# with Qt's options reaches a file or pipe only where Windows says it was given one
+# at start, which Wine does not say for a Unix shell's descriptors: there only its
+# exit code is checked. -? is Windows' alone, so the man page need not have it.
+shown=$globina
+version_line="  -v, --version  Displays version information."
+qt_options_line="  --platform <platformName[:options]>  QPA plugin. See QGuiApplication"
+windows_only=""
+if [[ $globina == *.exe ]]; then
+  shown="Z:${globina//\//\\}"
+  version_line="  -v, --version   Displays version information."
+  qt_options_line=""
+  windows_only="-?"
+fi
+
 # Exit code, the stream that must hold the text, a fixed line it must hold, the arguments.
 # 124 is timeout's: the window opened and the program kept running until stopped.
 cases=(
   "0|out|Globina 1.0|--version"
   "0|out|Globina 1.0|-v"
-  "0|out|  -v, --version  Displays version information.|--help"
-  "0|out|Usage: $globina [options]|-h"
-  "0|out|  --platform <platformName[:options]>  QPA plugin. See QGuiApplication|-platform offscreen --help-all"
+  "0|out|$version_line|--help"
+  "0|out|Usage: $shown [options]|-h"
+  "0|out|$qt_options_line|-platform offscreen --help-all"
   "0|out|Globina 1.0|-platform offscreen --version"
   "2|err|globina: Unknown option 'bogus'.|-platform offscreen --bogus"
   "2|err|globina: Unknown option 'x'.|-platform offscreen -x"
   "2|err|globina: Unexpected argument 'Slovensko'.|Slovensko"
   "2|err|globina: Unexpected argument 'extra'.|--version extra"
-  "2|err|Usage: $globina [options]|-platform offscreen extra"
+  "2|err|Usage: $shown [options]|-platform offscreen extra"
   "124|err||-platform offscreen"
   "124|err||--platform offscreen -style fusion"
 )
 
+# A Windows program is windowed: started from a console (cmd), it answers there.
+launch=("${emulator[@]}" "$globina")
+if [[ $globina == *.exe ]]; then
+  cases+=(
+    "0|out|Globina 1.0|@cmd --version"
+    "2|err|globina: Unexpected argument 'Slovensko'.|@cmd Slovensko"
+  )
+fi
+
 for entry in "${cases[@]}"; do
   IFS='|' read -r want stream line args <<<"$entry"
   read -ra argv <<<"$args"
+  command=("${launch[@]}")
+  if [ "${argv[0]:-}" = "@cmd" ]; then
+    command=("${emulator[@]}" cmd /c "$shown")
+    argv=("${argv[@]:1}")
+  fi
   env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
-    timeout 3 "${emulator[@]}" "$globina" "${argv[@]}" >"$tmp/out" 2>"$tmp/err"
+    timeout 3 "${command[@]}" "${argv[@]}" >"$tmp/raw-out" 2>"$tmp/raw-err" </dev/null
   got=$?
+  # Windows ends its lines with CR LF.
+  tr -d '\r' <"$tmp/raw-out" >"$tmp/out"
+  tr -d '\r' <"$tmp/raw-err" >"$tmp/err"
   problem=""
   if [ "$got" -ne "$want" ]; then
     problem="exit code $got, expected $want"
@@ -58,10 +92,11 @@ for entry in "${cases[@]}"; do
 done
 
 # Each option of the help, "-v, --version" and the like, as the man page writes it.
-mapfile -t options < <(env -u DISPLAY "${emulator[@]}" "$globina" --help | grep -oE '^  -[^ ]+(, -[^ ]+)?' | tr ',' '\n')
+mapfile -t options < <(env -u DISPLAY "${emulator[@]}" "$globina" --help | tr -d '\r' | grep -oE '^  -[^ ]+(, -[^ ]+)?' | tr ',' '\n')
 [ ${#options[@]} -ge 3 ] || { echo "FAIL: --help lists no options"; failures=$((failures + 1)); }
 for option in "${options[@]}"; do
   option=${option// /}
+  [ "$option" = "$windows_only" ] && continue
   troff=${option//-/\\-}
   if grep -qF -- "$troff" "$man_page"; then
     echo "ok: the man page documents $option"
