@@ -81,9 +81,11 @@ leftovers() {
   done
 }
 # Every file and folder where an installer writes, to compare before and after.
+# Windows Installer's own cache folder is made by the first install in a prefix and
+# kept, as on Windows; what it holds of Globina must go.
 installer_places() {
   (cd "$drive_c" && find "Program Files" ProgramData users/*/AppData/Roaming/Microsoft/Windows \
-    windows/Installer 2>/dev/null | sort)
+    windows/Installer -mindepth 1 2>/dev/null | sort)
 }
 
 before=$(leftovers)
