@@ -126,6 +126,8 @@ test_project() {
 # Times a named stage of a script: "== NAME" before it, its seconds after. A stage
 # that fails ends the script, which then names it.
 CURRENT_STAGE=""
+# What the running stage has started and must stop, also when it fails.
+STAGE_CLEANUP=""
 stage() {
   local name=$1; shift
   local start=$SECONDS
@@ -137,6 +139,7 @@ stage() {
 }
 report_failed_stage() {
   local status=$?
+  [ -n "$STAGE_CLEANUP" ] && $STAGE_CLEANUP
   [ "$status" -ne 0 ] && [ -n "$CURRENT_STAGE" ] && echo "== stage failed: $CURRENT_STAGE" >&2
   return "$status"
 }
@@ -298,7 +301,7 @@ test_windows_program() {
   export WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
   make_wine_locales
   make_wine_prefix
-  trap 'stop_wine; report_failed_stage' EXIT
+  STAGE_CLEANUP=stop_wine
   build_tree "$dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/x86_64-w64-mingw32.cmake" \
@@ -306,7 +309,7 @@ test_windows_program() {
     -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
   test_tree_once "$dir"
   stop_wine
-  trap report_failed_stage EXIT
+  STAGE_CLEANUP=""
 }
 
 # The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
