@@ -5,6 +5,7 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -182,7 +183,16 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<TNotice*>(object), QAccessible::Notification);
+    if (className == QLatin1String(TNoticeLine::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<TNoticeLine*>(object), QAccessible::StaticText);
     return nullptr;
+}
+
+// No size, no focus, no mouse: a widget for assistive technology alone.
+void KeepOffScreen(QWidget* widget) {
+    widget->setGeometry(0, 0, 0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 }  // namespace
@@ -191,32 +201,27 @@ TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabe
 
 TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
-TNotice::TNotice(QWidget* parent) : QWidget(parent) {
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TNotice::TNotice(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
 
 void TNotice::Announce(const QString& text) {
-    // The name's change notice also makes a reader drop the name it may hold. Orca
-    // speaks a notification when it is shown: the notice stays and only says so again.
-    setAccessibleName(text);
+    // A new line each time: a reader that still holds the old line's text (Qt 6.4's
+    // bridge sends a changed name in a form Orca cannot read) meets a label it has
+    // never seen. Orca speaks a notification when it is shown: the notice stays and
+    // only says so again.
+    delete FLine;
+    FLine = new TNoticeLine(text, this);
+    FLine->show();
     if (QAccessible::isActive()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }
 
-QString Sentences(const QStringList& texts) {
-    QStringList sentences;
-    for (const QString& text : texts) {
-        if (text.isEmpty()) continue;
-        const QChar last = text.back();
-        const bool ended =
-            last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!');
-        sentences << (ended ? text : text + QLatin1Char('.'));
-    }
-    return sentences.join(QLatin1Char(' '));
+QString TNotice::Text() const { return FLine ? FLine->accessibleName() : QString(); }
+
+TNoticeLine::TNoticeLine(const QString& text, QWidget* parent) : QWidget(parent) {
+    KeepOffScreen(this);
+    setAccessibleName(text);
 }
 
 // Qt's accessibility cache takes the interface registered here and deletes it with
@@ -234,6 +239,34 @@ void ReadAfresh(QWidget* page) {
     if (!page || !QAccessible::isActive()) return;
     QAccessibleEvent selected(page, QAccessible::Selection);
     QAccessible::updateAccessibility(&selected);
+}
+
+void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
+    if (!page || !QAccessible::isActive()) return;
+    // A new interface is a new object to a reader, which asks for its texts and states
+    // anew once the page has been read afresh.
+    // Readers that keep a list of a control's children hear of the old object's going
+    // and the new one's coming.
+    const auto renew = [](QWidget* control) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (!iface) return;
+        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        QAccessibleEvent created(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    };
+    for (QWidget* control : appeared) renew(control);
+    QWidget* focused = QApplication::focusWidget();
+    const bool focusOnPage = focused && page->isAncestorOf(focused);
+    if (focusOnPage) renew(focused);
+    ReadAfresh(page);
+    // Orca takes a focus notice from a new object for a move of the focus, and builds
+    // its review anew.
+    if (focusOnPage) {
+        QAccessibleEvent focus(focused, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
 }
 
 void InstallAccessibleInterfaces() {

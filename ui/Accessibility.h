@@ -7,8 +7,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
+#include <QList>
 #include <QString>
-#include <QStringList>
 #include <QWidget>
 
 class QTabWidget;
@@ -35,10 +35,20 @@ public:
     explicit TRadioGroup(const QString& title, QWidget* parent = nullptr);
 };
 
+// A line of a notice: a label to assistive technology, nothing on screen.
+class TNoticeLine : public QWidget {
+    Q_OBJECT
+
+public:
+    TNoticeLine(const QString& text, QWidget* parent);
+};
+
 // A notice for screen readers: a notification with no size, nothing on screen.
-// Announce makes the text its name and tells assistive technology that it has
-// appeared, which Orca speaks at once wherever the focus is. Qt 6.4 has no
-// announcement of its own.
+// Announce puts the text into a line inside it and tells assistive technology that
+// the notification has appeared, which Orca speaks at once wherever the focus is.
+// Orca 43 speaks a notification's labels after its role and shows them in braille;
+// the notification itself stays nameless, since Orca leaves out of braille a label
+// that repeats its name. Qt 6.4 has no announcement of its own.
 class TNotice : public QWidget {
     Q_OBJECT
 
@@ -46,11 +56,13 @@ public:
     explicit TNotice(QWidget* parent = nullptr);
 
     void Announce(const QString& text);
-};
 
-// The texts as one notice, each ended as a sentence so that a screen reader pauses
-// after it: a full stop is added where the text does not end in one of its own.
-QString Sentences(const QStringList& texts);
+    // What the last announcement said; empty before the first.
+    [[nodiscard]] QString Text() const;
+
+private:
+    TNoticeLine* FLine = nullptr;
+};
 
 // The page control as a screen reader should meet it: the stack that holds the pages
 // is a plain container, which Orca passes over, not a nameless "layered pane" it
@@ -62,8 +74,19 @@ void PresentPages(QTabWidget* pageControl);
 // window. A selection notice for the page makes Orca read it and its controls anew.
 void ReadAfresh(QWidget* page);
 
-// Makes Qt build the interfaces of Tf, TGauge, TDecorationLabel, TRadioGroup and
-// TNotice; the first call installs the factory, later calls do nothing.
+// Orca keeps its review of a window until the focus moves, and the texts and states of
+// the controls it has read until told they changed. Qt 6.4's bridge tells it of a new
+// name in a form Orca cannot read, and of a control that appears only as "showing",
+// never "visible". After an answer or a choice with the focus left where it was, Orca
+// would review the page as it was. Here the controls that have just appeared and the
+// focused control become new objects to assistive technology, the page is read afresh
+// (ReadAfresh), and the focused control, new, takes the focus, which makes Orca build
+// its review anew. Call it before announcing the change, which a reader then speaks
+// over the control's name. A reader's references to those controls lapse.
+void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared);
+
+// Makes Qt build the interfaces of Tf, TGauge, TDecorationLabel, TRadioGroup, TNotice
+// and TNoticeLine; the first call installs the factory, later calls do nothing.
 // SetUpApplication calls it.
 void InstallAccessibleInterfaces();
 

@@ -6,6 +6,7 @@
 // controls and the comparison logic.
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include "Quiz.h"
@@ -80,6 +81,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildQuizPage();
     void BuildSettingsPage();
@@ -89,6 +93,8 @@ private:
     void SetUpKeyboard();
     void FillStateList();
     void Answer(int choice);
+    // A page as a screen reader hears it when it is turned to: its name, then what it holds.
+    [[nodiscard]] QString SpokenPage(int index) const;
 
     // The controls hidden until they first have something to show; then they stay.
     QList<QWidget*> FResultControls;
@@ -98,6 +104,7 @@ private:
     RandomEngine FEngine;
     // The information page's labels sized and placed when it or its details are first shown.
     WhenFirstShown* FInformationPageLayout = nullptr;
+    bool FGreeted = false;  // the question has been announced at the window's first activation
 };
 
 }  // namespace globina
