@@ -138,10 +138,14 @@ private:
     TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
 };
 
-class DecorationAccessible : public QAccessibleWidget {
+// A control that reports itself as not shown: a label that only completes another's
+// (TDecorationLabel), and a notice (TNotice), which Orca's review of the window then
+// passes over with its line, where it would say the role of a notification that has
+// no name. Orca speaks a notice all the same when it is shown, with its line, which
+// stays visible.
+class UnshownAccessible : public QAccessibleWidget {
 public:
-    explicit DecorationAccessible(TDecorationLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    UnshownAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -175,14 +179,15 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TGauge::staticMetaObject.className()))
         return new GaugeAccessible(static_cast<TGauge*>(object));
     if (className == QLatin1String(TDecorationLabel::staticMetaObject.className()))
-        return new DecorationAccessible(static_cast<TDecorationLabel*>(object));
+        return new UnshownAccessible(static_cast<TDecorationLabel*>(object),
+                                     QAccessible::StaticText);
     // Qt takes a plain top-level widget for a filler; the main window is a frame.
     if (className == QLatin1String(Tf::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Tf*>(object), QAccessible::Window);
     if (className == QLatin1String(TRadioGroup::staticMetaObject.className()))
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<TNotice*>(object), QAccessible::Notification);
+        return new UnshownAccessible(static_cast<TNotice*>(object), QAccessible::Notification);
     if (className == QLatin1String(TNoticeLine::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<TNoticeLine*>(object), QAccessible::StaticText);
     return nullptr;

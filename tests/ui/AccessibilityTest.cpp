@@ -246,6 +246,8 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
         driver::PressAnswer(f, 1);
         QAccessibleInterface* notice = Interface(f.Notice);
         QVERIFY(notice->text(QAccessible::Name).isEmpty());
+        // Not itself shown, so that Orca's review of the window passes over it.
+        QVERIFY(notice->state().invisible);
         QCOMPARE(notice->childCount(), 1);
         QAccessibleInterface* line = notice->child(0);
         QCOMPARE(line->role(), QAccessible::StaticText);
