@@ -27,6 +27,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Accessibility.h"
@@ -499,10 +500,11 @@ QString Tf::SpokenPage(int index) const {
 void Tf::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The question and its states are heard at start, before any key: the focus
-    // starts on the tabs, which say nothing of them.
+    // starts on the tabs, which say nothing of them. Announced once the activation's
+    // focus notice has gone out, since a reader's speech of the focus would cut it.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FGreeted) {
         FGreeted = true;
-        Notice->Announce(Text(SpokenQuestion(FQuiz)));
+        QTimer::singleShot(0, Notice, [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
     }
 }
 

@@ -128,6 +128,7 @@ private slots:
     void gaugeMovesSilently();
     void answerAnnouncesTheRound();
     void noticeSpeaksThroughItsLabel();
+    void answerRenewsTheFocusedButton();
     void choiceAnnouncesTheProfile();
     void startAnnouncesTheQuestion();
     void pageTurnAnnouncesThePage_data();
@@ -257,6 +258,34 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
     }
 }
 
+void AccessibilityTest::answerRenewsTheFocusedButton() {
+    // Orca builds its review of the window anew when the focus moves: after an answer
+    // the focused button is a new object to it, which takes the focus before the
+    // notice is shown, and the result panel, new too when it first appears.
+    if (!BridgeListens())
+        QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
+    Tf f;
+    driver::Show(f);
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    f.Button1->setFocus();
+    for (int answer = 0; answer < 2; ++answer) {
+        const QAccessible::Id button = QAccessible::uniqueId(Interface(f.Button1));
+        const QAccessible::Id verdict = QAccessible::uniqueId(Interface(f.Label3));
+        NoticeCatcher catcher;
+        driver::PressAnswer(f, 1);
+        QVERIFY(QAccessible::uniqueId(Interface(f.Button1)) != button);
+        QCOMPARE(QAccessible::uniqueId(Interface(f.Label3)) != verdict, answer == 0);
+        std::vector<QAccessible::Event> order;
+        for (const Notice& notice : catcher.notices)
+            if ((notice.Object == f.Button1 && notice.Type == QAccessible::Focus) ||
+                (notice.Object == f.Notice && notice.Type == QAccessible::ObjectShow))
+                order.push_back(notice.Type);
+        QCOMPARE(order, (std::vector<QAccessible::Event>{QAccessible::Focus,
+                                                         QAccessible::ObjectShow}));
+    }
+}
+
 void AccessibilityTest::choiceAnnouncesTheProfile() {
     Tf f;
     driver::Show(f);
@@ -285,7 +314,7 @@ void AccessibilityTest::startAnnouncesTheQuestion() {
     driver::Show(f);
     f.activateWindow();
     QTRY_VERIFY(f.isActiveWindow());
-    QCOMPARE(f.Notice->Text(), f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
+    QTRY_COMPARE(f.Notice->Text(), f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
                                    SpokenName(f.Quiz().Name2) + '.');
 }
 

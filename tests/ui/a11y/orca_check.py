@@ -544,8 +544,10 @@ def play(program, speech):
     question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
     told = notices(spoken)
     check(len(question) == 1 and len(told) == 1 and told[0].startswith(question[0])
-          and all(said_with_name(told[0], name) for name in window.buttons()),
-          f"at start, before any key, the question {question} and both states are spoken: {told}")
+          and all(said_with_name(told[0], name) for name in window.buttons())
+          and spoken[-1] == told[-1],
+          f"at start, before any key, the question {question} and both states are spoken, "
+          f"last, so that nothing cuts them: {spoken}")
     pupil = Round(window, speech)
 
     said = pupil.step("Tab", "to the first answer button")
