@@ -81,10 +81,14 @@ Magnitude MagnitudeOf(std::string_view text, std::string_view decimalSeparator) 
 std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator) {
     const Magnitude magnitude = MagnitudeOf(text, decimalSeparator);
     switch (magnitude.Unit) {
-        case Scale::Billions: return magnitude.Figure + " MLD.";
-        case Scale::Millions: return magnitude.Figure + " MIL.";
-        case Scale::Thousands: return magnitude.Figure + " TIS.";
-        case Scale::Units: break;
+        case Scale::Billions:
+            return magnitude.Figure + " MLD.";
+        case Scale::Millions:
+            return magnitude.Figure + " MIL.";
+        case Scale::Thousands:
+            return magnitude.Figure + " TIS.";
+        case Scale::Units:
+            break;
     }
     return magnitude.Figure;
 }

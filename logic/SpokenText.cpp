@@ -4,11 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <cstdint>
 #include <utility>
 
-#include "CountryProfile.h"
 #include "Countries.h"
+#include "CountryProfile.h"
 #include "NumberText.h"
 
 namespace globina {
@@ -81,10 +80,14 @@ std::string SpokenMagnitude(std::string_view figure, Measure measure) {
     const Magnitude magnitude = MagnitudeOf(figure, SpokenComma);
     const Forms& unit = UnitOf(measure);
     switch (magnitude.Unit) {
-        case Scale::Units: return Counted(magnitude.Figure, unit);
-        case Scale::Thousands: return Counted(magnitude.Figure, Thousands) + " " + unit.Many;
-        case Scale::Millions: return Counted(magnitude.Figure, Millions) + " " + unit.Many;
-        case Scale::Billions: return Counted(magnitude.Figure, Billions) + " " + unit.Many;
+        case Scale::Units:
+            return Counted(magnitude.Figure, unit);
+        case Scale::Thousands:
+            return Counted(magnitude.Figure, Thousands) + " " + unit.Many;
+        case Scale::Millions:
+            return Counted(magnitude.Figure, Millions) + " " + unit.Many;
+        case Scale::Billions:
+            return Counted(magnitude.Figure, Billions) + " " + unit.Many;
     }
     return magnitude.Figure;
 }
@@ -142,8 +145,8 @@ std::optional<std::string> SpokenProfile(std::string_view name) {
         capital,
         "Oblasť " + std::string(country.Region),
         "Anglický názov " + std::string(country.EnglishName),
-        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, "Rozloha",
-                    "rozlohy Slovenska", "jeho rozlohy"),
+        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, "Rozloha", "rozlohy Slovenska",
+                    "jeho rozlohy"),
         BarSentence({profile->PopulationBar, profile->ReferencePopulationBar}, "Počet obyvateľov",
                     "počtu obyvateľov Slovenska", "jeho počtu obyvateľov"),
     });

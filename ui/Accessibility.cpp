@@ -263,7 +263,7 @@ void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     };
     for (QWidget* control : appeared) renew(control);
     QWidget* focused = QApplication::focusWidget();
-    const bool focusOnPage = focused && page->isAncestorOf(focused);
+    const bool focusOnPage = focused != nullptr && page->isAncestorOf(focused);
     if (focusOnPage) renew(focused);
     ReadAfresh(page);
     // Orca takes a focus notice from a new object for a move of the focus, and builds

@@ -213,6 +213,11 @@ Tf::Tf(QWidget* parent)
     BuildSettingsPage();
     BuildInformationPage();
     Notice = new TNotice(this);
+    FGreeting = new QTimer(this);
+    FGreeting->setSingleShot(true);
+    FGreeting->setInterval(0);
+    connect(FGreeting, &QTimer::timeout, this,
+            [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
@@ -504,7 +509,7 @@ void Tf::changeEvent(QEvent* event) {
     // focus notice has gone out, since a reader's speech of the focus would cut it.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FGreeted) {
         FGreeted = true;
-        QTimer::singleShot(0, Notice, [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
+        FGreeting->start();
     }
 }
 

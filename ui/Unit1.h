@@ -18,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace globina {
 
@@ -104,7 +105,9 @@ private:
     RandomEngine FEngine;
     // The information page's labels sized and placed when it or its details are first shown.
     WhenFirstShown* FInformationPageLayout = nullptr;
-    bool FGreeted = false;  // the question has been announced at the window's first activation
+    // The question announced once, after the window's first activation.
+    bool FGreeted = false;
+    QTimer* FGreeting = nullptr;
 };
 
 }  // namespace globina

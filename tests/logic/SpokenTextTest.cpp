@@ -21,13 +21,13 @@ TEST_P(SentencesJoin, EachEndedOnce) { EXPECT_EQ(Sentences(GetParam().Texts), Ge
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, SentencesJoin,
-    testing::Values(
-        SentencesCase{{"Správne", "Rozloha", "Čad má 1,3 milióna kilometrov štvorcových"},
-                      "Správne. Rozloha. Čad má 1,3 milióna kilometrov štvorcových."},
-        SentencesCase{{"Ktorý z daných štátov má väčšiu rozlohu?", "Peru"},
-                      "Ktorý z daných štátov má väčšiu rozlohu? Peru."},
-        SentencesCase{{"Washington, D.C.", "Kuba!"}, "Washington, D.C. Kuba!"},
-        SentencesCase{{"", "Niue", ""}, "Niue."}, SentencesCase{{}, ""}));
+    testing::Values(SentencesCase{{"Správne", "Rozloha",
+                                   "Čad má 1,3 milióna kilometrov štvorcových"},
+                                  "Správne. Rozloha. Čad má 1,3 milióna kilometrov štvorcových."},
+                    SentencesCase{{"Ktorý z daných štátov má väčšiu rozlohu?", "Peru"},
+                                  "Ktorý z daných štátov má väčšiu rozlohu? Peru."},
+                    SentencesCase{{"Washington, D.C.", "Kuba!"}, "Washington, D.C. Kuba!"},
+                    SentencesCase{{"", "Niue", ""}, "Niue."}, SentencesCase{{}, ""}));
 
 struct FigureCase {
     std::string Figure;  // as the table stores it
@@ -45,24 +45,23 @@ TEST_P(MagnitudeSpoken, UnitInWords) {
 // largest and smallest figures the quiz can compare.
 INSTANTIATE_TEST_SUITE_P(
     Figures, MagnitudeSpoken,
-    testing::Values(
-        FigureCase{"1 278 720 000", Measure::Population, "1,3 miliardy obyvateľov"},
-        FigureCase{"1 037 955 000", Measure::Population, "1 miliarda obyvateľov"},
-        FigureCase{"279 310 000", Measure::Population, "279,3 milióna obyvateľov"},
-        FigureCase{"43 586 000", Measure::Population, "43,6 milióna obyvateľov"},
-        FigureCase{"17 075 400", Measure::Area, "17,1 milióna kilometrov štvorcových"},
-        FigureCase{"9 984 670", Measure::Area, "10 miliónov kilometrov štvorcových"},
-        FigureCase{"1 958 201", Measure::Area, "2 milióny kilometrov štvorcových"},
-        FigureCase{"1 000 000", Measure::Population, "1 milión obyvateľov"},
-        FigureCase{"999 999", Measure::Population, "1000 tisíc obyvateľov"},
-        FigureCase{"449 964", Measure::Area, "450 tisíc kilometrov štvorcových"},
-        FigureCase{"112 090", Measure::Area, "112,1 tisíca kilometrov štvorcových"},
-        FigureCase{"49 035", Measure::Area, "49 tisíc kilometrov štvorcových"},
-        FigureCase{"1 000", Measure::Population, "1 tisíc obyvateľov"},
-        FigureCase{"682", Measure::Population, "682 obyvateľov"},
-        FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
-        FigureCase{"3", Measure::Area, "3 kilometre štvorcové"},
-        FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+    testing::Values(FigureCase{"1 278 720 000", Measure::Population, "1,3 miliardy obyvateľov"},
+                    FigureCase{"1 037 955 000", Measure::Population, "1 miliarda obyvateľov"},
+                    FigureCase{"279 310 000", Measure::Population, "279,3 milióna obyvateľov"},
+                    FigureCase{"43 586 000", Measure::Population, "43,6 milióna obyvateľov"},
+                    FigureCase{"17 075 400", Measure::Area, "17,1 milióna kilometrov štvorcových"},
+                    FigureCase{"9 984 670", Measure::Area, "10 miliónov kilometrov štvorcových"},
+                    FigureCase{"1 958 201", Measure::Area, "2 milióny kilometrov štvorcových"},
+                    FigureCase{"1 000 000", Measure::Population, "1 milión obyvateľov"},
+                    FigureCase{"999 999", Measure::Population, "1000 tisíc obyvateľov"},
+                    FigureCase{"449 964", Measure::Area, "450 tisíc kilometrov štvorcových"},
+                    FigureCase{"112 090", Measure::Area, "112,1 tisíca kilometrov štvorcových"},
+                    FigureCase{"49 035", Measure::Area, "49 tisíc kilometrov štvorcových"},
+                    FigureCase{"1 000", Measure::Population, "1 tisíc obyvateľov"},
+                    FigureCase{"682", Measure::Population, "682 obyvateľov"},
+                    FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
+                    FigureCase{"3", Measure::Area, "3 kilometre štvorcové"},
+                    FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
 
 class WholeSpoken : public testing::TestWithParam<FigureCase> {};
 

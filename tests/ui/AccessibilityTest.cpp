@@ -281,8 +281,8 @@ void AccessibilityTest::answerRenewsTheFocusedButton() {
             if ((notice.Object == f.Button1 && notice.Type == QAccessible::Focus) ||
                 (notice.Object == f.Notice && notice.Type == QAccessible::ObjectShow))
                 order.push_back(notice.Type);
-        QCOMPARE(order, (std::vector<QAccessible::Event>{QAccessible::Focus,
-                                                         QAccessible::ObjectShow}));
+        QCOMPARE(order,
+                 (std::vector<QAccessible::Event>{QAccessible::Focus, QAccessible::ObjectShow}));
     }
 }
 
@@ -315,7 +315,7 @@ void AccessibilityTest::startAnnouncesTheQuestion() {
     f.activateWindow();
     QTRY_VERIFY(f.isActiveWindow());
     QTRY_COMPARE(f.Notice->Text(), f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
-                                   SpokenName(f.Quiz().Name2) + '.');
+                                       SpokenName(f.Quiz().Name2) + '.');
 }
 
 void AccessibilityTest::pageTurnAnnouncesThePage_data() {
