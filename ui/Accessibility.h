@@ -81,8 +81,9 @@ void ReadAfresh(QWidget* page);
 // would review the page as it was. Here the controls that have just appeared and the
 // focused control become new objects to assistive technology, the page is read afresh
 // (ReadAfresh), and the focused control, new, takes the focus, which makes Orca build
-// its review anew. Call it before announcing the change, which a reader then speaks
-// over the control's name. A reader's references to those controls lapse.
+// its review anew. Call it after announcing the change: Orca 43 speaks all it is told
+// in turn, the control's name after the notice, and only a key stops it. A reader's
+// references to those controls lapse.
 void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared);
 
 // Makes Qt build the interfaces of Tf, TGauge, TDecorationLabel, TRadioGroup, TNotice

@@ -438,8 +438,8 @@ void Tf::ComboBox1Change() {
         // Orca finds no value in Qt's state list and says the list's description with it.
         ComboBox1->setAccessibleDescription(ComboBox1->currentText());
         // The chosen state first: the arrows name it nowhere else.
-        ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
         Notice->Announce(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
+        ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
     });
 }
 
@@ -480,8 +480,8 @@ void Tf::Answer(int choice) {
         if (button->accessibleDescription() != Label2->text())
             button->setAccessibleDescription(Label2->text());
     if (panel) {
-        ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
         Notice->Announce(Text(SpokenRound(answered, choice, FQuiz)));
+        ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
     }
 }
 
@@ -506,7 +506,7 @@ void Tf::changeEvent(QEvent* event) {
     QWidget::changeEvent(event);
     // The question and its states are heard at start, before any key: the focus
     // starts on the tabs, which say nothing of them. Announced once the activation's
-    // focus notice has gone out, since a reader's speech of the focus would cut it.
+    // focus notice has gone out, so that they are the last a pupil hears before a key.
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FGreeted) {
         FGreeted = true;
         FGreeting->start();

@@ -260,8 +260,9 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
 
 void AccessibilityTest::answerRenewsTheFocusedButton() {
     // Orca builds its review of the window anew when the focus moves: after an answer
-    // the focused button is a new object to it, which takes the focus before the
-    // notice is shown, and the result panel, new too when it first appears.
+    // the focused button is a new object to it, which takes the focus after the notice
+    // is shown (Orca speaks both in turn, the verdict first), and the result panel is
+    // new too when it first appears.
     if (!BridgeListens())
         QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
     Tf f;
@@ -282,7 +283,7 @@ void AccessibilityTest::answerRenewsTheFocusedButton() {
                 (notice.Object == f.Notice && notice.Type == QAccessible::ObjectShow))
                 order.push_back(notice.Type);
         QCOMPARE(order,
-                 (std::vector<QAccessible::Event>{QAccessible::Focus, QAccessible::ObjectShow}));
+                 (std::vector<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::Focus}));
     }
 }
 

@@ -82,9 +82,6 @@ BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho )?(?:rozlohy|počtu obyv
 # before a notification's text, the role it shows after a button in braille.
 NOTIFICATION_ROLES = {"oznámenie.", "notification."}
 BUTTON_ROLES = (" tlačidlo", " push button")
-# Orca's mark of a new call to speak, whose first utterance cuts the speech before,
-# but not the key echo, which comes without it.
-NEW_CALL = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH: Last spoke ")
 # The states chosen on the information page for their figures, with the keys that
 # choose them: the smallest area and population (1 and 1 000), an area of two digits,
 # the largest area (eight digits), the largest population (ten digits), reached from
@@ -102,8 +99,7 @@ def skip(reason):
 class Speech:
     """What Orca wrote to its debug file as spoken, read from where it was left: the
     utterances, and after read() the same with the seconds of the day Orca logged them
-    and whether each began a call to speak (timed), the braille lines (braille) and
-    the speech-dispatcher rate (rate)."""
+    (timed), the braille lines (braille) and the speech-dispatcher rate (rate)."""
 
     def __init__(self, path):
         self.path, self.offset = path, 0
@@ -135,22 +131,19 @@ class Speech:
             return []
         self.offset += len(data)
         self.timed, self.braille = [], []
-        call = False
         for line in data.decode("utf-8", "replace").splitlines():
-            call = call or bool(NEW_CALL.match(line))
             match = SPEECH.match(line)
             if match:
                 hours, minutes, seconds, text = match.groups()
                 at = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
-                self.timed.append((at, text.strip(), call))
-                call = False
+                self.timed.append((at, text.strip()))
             braille = BRAILLE.match(line)
             if braille:
                 self.braille.append(braille.group(1).strip())
             rate = SD_RATE.search(line)
             if rate:
                 self.rate = int(rate.group(1))
-        return [text for _, text, _ in self.timed]
+        return [text for _, text in self.timed]
 
 
 class Keyboard:
@@ -300,44 +293,23 @@ def braille_follows(lines, notice, before, after, where):
 
 
 def verdict_timing(timed, speed):
-    """What comes before the verdict after a key, as the ear gets it: (words logged,
-    words heard, seconds heard), or None without a verdict. The key echo is heard
-    whole; a later call of Orca's cuts the speech of the call before."""
+    """What comes before the verdict after a key, as the ear gets it: (words, seconds),
+    or None without a verdict. Orca 43 speaks all it is told in turn, each utterance
+    once the one before has ended, and only the next key stops it."""
     if not timed:
         return None
-    calls = []
-    for index, (at, text, call) in enumerate(timed):
-        echo = index == 0 and not call
-        if calls and not call and not echo:
-            calls[-1]["texts"].append(text)
-        else:
-            calls.append({"at": at, "texts": [text], "echo": echo})
-    start = timed[0][0]
-    echo_end = start + ear.seconds(timed[0][1], speed) if calls[0]["echo"] else start
-    logged = heard = 0.0
-    for number, call in enumerate(calls):
-        if call["echo"]:
-            logged += len(call["texts"][0].split())
-            heard += len(call["texts"][0].split())
-            continue
-        begins = max(call["at"], echo_end)
-        cut_at = next((max(later["at"], echo_end) for later in calls[number + 1:]
-                       if not later["echo"]), None)
-        budget = cut_at - begins if cut_at is not None else float("inf")
-        elapsed = 0.0
-        for text in call["texts"]:
-            words = text.split()
-            marks = [position for position, word in enumerate(words)
-                     if re.sub(r"\W", "", word).lower() in ("správne", "nesprávne")]
-            if marks:
-                before = " ".join(words[:marks[0]])
-                return (round(logged) + marks[0], round(heard) + marks[0],
-                        begins - start + elapsed + ear.seconds(before, speed))
-            duration = ear.seconds(text, speed)
-            logged += len(words)
-            heard += len(words) * (min(1.0, budget / duration) if duration else 1.0)
-            budget = max(0.0, budget - duration)
-            elapsed += duration
+    start = clock = timed[0][0]
+    words = 0
+    for at, text in timed:
+        clock = max(clock, at)
+        tokens = text.split()
+        marks = [position for position, word in enumerate(tokens)
+                 if re.sub(r"\W", "", word).lower() in ("správne", "nesprávne")]
+        if marks:
+            before = " ".join(tokens[:marks[0]])
+            return words + marks[0], clock - start + ear.seconds(before, speed)
+        words += len(tokens)
+        clock += ear.seconds(text, speed)
     return None
 
 
@@ -494,10 +466,12 @@ class Round:
 
     def choose(self, chord, state, where):
         said = self.step(chord, f"choose {state}")
+        # Typed letters may choose a state on the way, each with its notice: the last
+        # tells the state chosen.
         told = notices(said)
-        if not check(len(told) == 1, f"{where}: one notice is spoken ({len(told)})"):
+        if not check(bool(told), f"{where}: a notice is spoken"):
             return
-        notice = told[0]
+        notice = told[-1]
         labels = self.window.labels("Informácie o štátoch")
         chosen = find_all(self.window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
 
@@ -593,12 +567,12 @@ def report(pupil):
     """The timing of the answers and the figures heard: a report, not a check."""
     if pupil is None:
         return
-    print("\nBefore the verdict, for each answer (words logged, words heard, seconds heard):")
-    for logged, heard, seconds in pupil.timings:
-        print(f"    {logged} words logged, {heard} heard, {seconds:.2f} s")
+    print("\nBefore the verdict, for each answer, from the key (words, seconds of audio):")
+    for words, seconds in pupil.timings:
+        print(f"    {words} words, {seconds:.2f} s")
     if pupil.timings:
-        print(f"    mean: {sum(t[1] for t in pupil.timings) / len(pupil.timings):.1f} words heard, "
-              f"{sum(t[2] for t in pupil.timings) / len(pupil.timings):.2f} s")
+        print(f"    mean: {sum(t[0] for t in pupil.timings) / len(pupil.timings):.1f} words, "
+              f"{sum(t[1] for t in pupil.timings) / len(pupil.timings):.2f} s")
     shapes = sorted(pupil.coverage)
     print("Figures heard, as (digits before any comma, with tenths):", shapes)
 
