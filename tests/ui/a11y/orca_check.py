@@ -246,9 +246,17 @@ def spoken_in_order(spoken, parts):
 
 
 def notices(spoken):
-    """The texts Orca spoke as notifications: each after Orca's role word."""
-    return [spoken[index + 1] for index, said in enumerate(spoken[:-1])
-            if said in NOTIFICATION_ROLES]
+    """The texts Orca spoke as notifications: each after Orca's role word, which Orca
+    says as an utterance of its own before a nameless notification's line, and with
+    the name of a notification that has one."""
+    told = []
+    for index, said in enumerate(spoken):
+        if said in NOTIFICATION_ROLES and index + 1 < len(spoken):
+            told.append(spoken[index + 1])
+        for role in NOTIFICATION_ROLES:
+            if said.startswith(role.rstrip(".") + " "):
+                told.append(said[len(role):])
+    return told
 
 
 def whole(figure):
