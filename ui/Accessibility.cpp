@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 #include <QAccessible>
 #include <QAccessibleWidget>
-#include <QApplication>
 #include <QList>
 #include <QPair>
 #include <QRect>
@@ -209,17 +208,30 @@ TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(titl
 TNotice::TNotice(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
 
 void TNotice::Announce(const QString& text) {
-    // A new line each time: a reader that still holds the old line's text (Qt 6.4's
-    // bridge sends a changed name in a form Orca cannot read) meets a label it has
-    // never seen. Orca speaks a notification when it is shown: the notice stays and
-    // only says so again.
-    delete FLine;
-    FLine = new TNoticeLine(text, this);
-    FLine->show();
+    // Orca speaks a notification when it is shown: the notice stays and only says so
+    // again.
+    NewLine(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
+}
+
+void TNotice::Present(const QString& text) {
+    NewLine(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(FLine, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void TNotice::NewLine(const QString& text) {
+    // A new line each time: a reader that still holds the old line's text (Qt 6.4's
+    // bridge sends a changed name in a form Orca cannot read) meets a line it has
+    // never seen.
+    delete FLine;
+    FLine = new TNoticeLine(text, this);
+    FLine->show();
 }
 
 QString TNotice::Text() const { return FLine ? FLine->accessibleName() : QString(); }
@@ -262,16 +274,7 @@ void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
         QAccessible::updateAccessibility(&created);
     };
     for (QWidget* control : appeared) renew(control);
-    QWidget* focused = QApplication::focusWidget();
-    const bool focusOnPage = focused != nullptr && page->isAncestorOf(focused);
-    if (focusOnPage) renew(focused);
     ReadAfresh(page);
-    // Orca takes a focus notice from a new object for a move of the focus, and builds
-    // its review anew.
-    if (focusOnPage) {
-        QAccessibleEvent focus(focused, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
 }
 
 void InstallAccessibleInterfaces() {

@@ -43,24 +43,32 @@ public:
     TNoticeLine(const QString& text, QWidget* parent);
 };
 
-// A notice for screen readers: a notification with no size, nothing on screen.
-// Announce puts the text into a line inside it and tells assistive technology that
-// the notification has appeared, which Orca speaks at once wherever the focus is.
-// Orca 43 speaks a notification's labels after its role and shows them in braille;
-// the notification itself stays nameless, since Orca leaves out of braille a label
-// that repeats its name. Qt 6.4 has no announcement of its own.
+// A notice for screen readers: a notification with no size, nothing on screen, whose
+// text stands in a line inside it, new each time. Qt 6.4 has no announcement of its own.
 class TNotice : public QWidget {
     Q_OBJECT
 
 public:
     explicit TNotice(QWidget* parent = nullptr);
 
+    // Tells assistive technology that the notification has appeared, which Orca speaks
+    // at once, its role word first, and shows as a braille message until the focus
+    // next moves. Orca 43 speaks and shows a notification's labels; the notification
+    // stays nameless, since Orca leaves out of braille a label that repeats its name.
     void Announce(const QString& text);
+
+    // The line takes the reader's focus, the keyboard's staying where it is: Orca
+    // speaks the text with no word of its own before it, keeps it on the braille
+    // display until the focus moves, and builds its review of the window anew. For
+    // what a key has just changed under the focus: after an answer, after a choice.
+    void Present(const QString& text);
 
     // What the last announcement said; empty before the first.
     [[nodiscard]] QString Text() const;
 
 private:
+    void NewLine(const QString& text);
+
     TNoticeLine* FLine = nullptr;
 };
 
@@ -74,16 +82,12 @@ void PresentPages(QTabWidget* pageControl);
 // window. A selection notice for the page makes Orca read it and its controls anew.
 void ReadAfresh(QWidget* page);
 
-// Orca keeps its review of a window until the focus moves, and the texts and states of
-// the controls it has read until told they changed. Qt 6.4's bridge tells it of a new
-// name in a form Orca cannot read, and of a control that appears only as "showing",
-// never "visible". After an answer or a choice with the focus left where it was, Orca
-// would review the page as it was. Here the controls that have just appeared and the
-// focused control become new objects to assistive technology, the page is read afresh
-// (ReadAfresh), and the focused control, new, takes the focus, which makes Orca build
-// its review anew. Call it after announcing the change: Orca 43 speaks all it is told
-// in turn, the control's name after the notice, and only a key stops it. A reader's
-// references to those controls lapse.
+// Orca keeps the texts and states of the controls it has read until told they changed.
+// Qt 6.4's bridge tells it of a new name in a form Orca cannot read, and of a control
+// that appears only as "showing", never "visible", which Orca's review of the window
+// then passes over. Here the controls that have just appeared become new objects to
+// assistive technology, whose references to them lapse, and the page is read afresh
+// (ReadAfresh). Call it before TNotice::Present, which makes Orca build its review anew.
 void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared);
 
 // Makes Qt build the interfaces of Tf, TGauge, TDecorationLabel, TRadioGroup, TNotice

@@ -438,8 +438,8 @@ void Tf::ComboBox1Change() {
         // Orca finds no value in Qt's state list and says the list's description with it.
         ComboBox1->setAccessibleDescription(ComboBox1->currentText());
         // The chosen state first: the arrows name it nowhere else.
-        Notice->Announce(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
         ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
+        Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
     });
 }
 
@@ -480,8 +480,8 @@ void Tf::Answer(int choice) {
         if (button->accessibleDescription() != Label2->text())
             button->setAccessibleDescription(Label2->text());
     if (panel) {
-        Notice->Announce(Text(SpokenRound(answered, choice, FQuiz)));
         ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
+        Notice->Present(Text(SpokenRound(answered, choice, FQuiz)));
     }
 }
 

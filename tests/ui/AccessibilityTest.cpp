@@ -47,7 +47,8 @@ QString Name(QObject* object) {
 struct Notice {
     QAccessible::Event Type = QAccessible::InvalidEvent;
     QObject* Object = nullptr;
-    QString Name;  // the object's name as the notice left it, a TNotice's text
+    QString Name;       // the object's name as the notice left it, a TNotice's text
+    bool Line = false;  // whether the object is a notice's line, which may be gone since
 };
 std::vector<Notice>* noticesSeen = nullptr;
 
@@ -57,7 +58,8 @@ void CatchNotices(QAccessibleEvent* event) {
     QString name = iface ? iface->text(QAccessible::Name) : QString();
     if (const auto* notice = qobject_cast<const globina::TNotice*>(event->object()))
         name = notice->Text();
-    noticesSeen->push_back({event->type(), event->object(), name});
+    noticesSeen->push_back({event->type(), event->object(), name,
+                            qobject_cast<const globina::TNoticeLine*>(event->object()) != nullptr});
 }
 
 // Notices reach the catcher only while a platform bridge listens: AT-SPI here, when
@@ -85,6 +87,14 @@ public:
         for (const Notice& notice : notices)
             if (notice.Object == object) types.push_back(notice.Type);
         return types;
+    }
+
+    // The texts of the notice's lines that took the reader's focus.
+    QStringList Presented() const {
+        QStringList names;
+        for (const Notice& seen : notices)
+            if (seen.Line && seen.Type == QAccessible::Focus) names << seen.Name;
+        return names;
     }
 
     // The texts the screen-reader notice had each time it was shown.
@@ -128,7 +138,7 @@ private slots:
     void gaugeMovesSilently();
     void answerAnnouncesTheRound();
     void noticeSpeaksThroughItsLabel();
-    void answerRenewsTheFocusedButton();
+    void answerTakesTheReaderToTheNotice();
     void choiceAnnouncesTheProfile();
     void startAnnouncesTheQuestion();
     void pageTurnAnnouncesThePage_data();
@@ -233,7 +243,7 @@ void AccessibilityTest::answerAnnouncesTheRound() {
         for (const char* written : {"TIS.", "MIL.", "MLD.", "(", ")", ":"})
             QVERIFY2(!said.contains(QLatin1String(written)), qPrintable(said));
         QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("\\d \\d"))), qPrintable(said));
-        if (bridge) QCOMPARE(catcher.Shown(f.Notice), QStringList{said});
+        if (bridge) QCOMPARE(catcher.Presented(), QStringList{said});
     }
 }
 
@@ -258,11 +268,10 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
     }
 }
 
-void AccessibilityTest::answerRenewsTheFocusedButton() {
-    // Orca builds its review of the window anew when the focus moves: after an answer
-    // the focused button is a new object to it, which takes the focus after the notice
-    // is shown (Orca speaks both in turn, the verdict first), and the result panel is
-    // new too when it first appears.
+void AccessibilityTest::answerTakesTheReaderToTheNotice() {
+    // After an answer the notice's line takes the reader's focus, which makes Orca speak
+    // it with no word before it and build its review of the window anew; the result
+    // panel is a new object to the reader when it first appears.
     if (!BridgeListens())
         QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
     Tf f;
@@ -271,19 +280,13 @@ void AccessibilityTest::answerRenewsTheFocusedButton() {
     QTRY_VERIFY(f.isActiveWindow());
     f.Button1->setFocus();
     for (int answer = 0; answer < 2; ++answer) {
-        const QAccessible::Id button = QAccessible::uniqueId(Interface(f.Button1));
         const QAccessible::Id verdict = QAccessible::uniqueId(Interface(f.Label3));
         NoticeCatcher catcher;
         driver::PressAnswer(f, 1);
-        QVERIFY(QAccessible::uniqueId(Interface(f.Button1)) != button);
         QCOMPARE(QAccessible::uniqueId(Interface(f.Label3)) != verdict, answer == 0);
-        std::vector<QAccessible::Event> order;
-        for (const Notice& notice : catcher.notices)
-            if ((notice.Object == f.Button1 && notice.Type == QAccessible::Focus) ||
-                (notice.Object == f.Notice && notice.Type == QAccessible::ObjectShow))
-                order.push_back(notice.Type);
-        QCOMPARE(order,
-                 (std::vector<QAccessible::Event>{QAccessible::ObjectShow, QAccessible::Focus}));
+        QCOMPARE(catcher.Presented(), QStringList{f.Notice->Text()});
+        QVERIFY(catcher.Shown(f.Notice).isEmpty());
+        QVERIFY(f.Button1->hasFocus());  // the keyboard's focus stays on the button
     }
 }
 
@@ -306,7 +309,7 @@ void AccessibilityTest::choiceAnnouncesTheProfile() {
         "mesto Moskva, 8368449 obyvateľov. Oblasť Východná Európa. Anglický názov Russia. "
         "Slovensko má 0 percent jeho rozlohy. Slovensko má 4 percentá jeho počtu obyvateľov.");
     QCOMPARE(f.Notice->Text(), russia);
-    if (bridge) QCOMPARE(catcher.Shown(f.Notice), (QStringList{slovakia, russia}));
+    if (bridge) QCOMPARE(catcher.Presented(), (QStringList{slovakia, russia}));
 }
 
 void AccessibilityTest::startAnnouncesTheQuestion() {

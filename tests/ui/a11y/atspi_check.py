@@ -7,7 +7,7 @@ Starts the program and, with pyatspi, reads its window's accessible tree: roles,
 names, states and bar values. Then it answers twice through the buttons' "Press"
 action and twice by keys (Return and Space, sent through the AT-SPI registry),
 checking each time the verdict, the result bars, that the bars moved silently and
-that the notification read out after an answer tells the round; turns to the
+that the notice read out after an answer tells the round; turns to the
 information page with Ctrl+Tab and chooses a state by typing its first letters.
 Run it inside tests/ui/a11y/with-atspi-bus:
 
@@ -146,14 +146,21 @@ class Window:
         pyatspi.Registry.registerEventListener(
             lambda event: self.notices.append((event.source.name, value(event.source))),
             "object:property-change:accessible-value")
-        # What a screen reader speaks wherever the focus is: a notification shown.
+        # What a screen reader speaks wherever the focus is: a notification shown, or
+        # its line taking the reader's focus.
         self.announced = []
         pyatspi.Registry.registerEventListener(self.shown_notification,
                                                "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.focused_line, "object:state-changed:focused")
 
     def shown_notification(self, event):
         if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
             self.announced.append(notice_text(event.source))
+
+    def focused_line(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
+                and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.announced.append(event.source.name)
 
     def page(self, index):
         return self.pages[index]

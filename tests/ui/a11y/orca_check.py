@@ -54,8 +54,8 @@ import time
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ear  # noqa: E402
 from atspi_check import (APPLICATION, QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
-                         SPOKEN_VERDICTS, check, children, failures, find_all, pump,
-                         said_with_name, showing, start_program, wait_for)
+                         SPOKEN_VERDICTS, check, children, failures, find_all, notice_text,
+                         pump, said_with_name, showing, start_program, wait_for)
 
 import pyatspi  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
@@ -224,6 +224,12 @@ class Window:
     def bar_names(self):
         return {bar.name for bar in find_all(self.frame, pyatspi.ROLE_PROGRESS_BAR)}
 
+    def notice_line(self):
+        """The text of the notice's line, what the program last told a reader."""
+        for notification in find_all(self.frame, pyatspi.ROLE_NOTIFICATION):
+            return notice_text(notification)
+        return None
+
     def bar_values(self, page):
         return [bar.queryValue().currentValue for bar in self.shown(pyatspi.ROLE_PROGRESS_BAR, page)]
 
@@ -245,17 +251,20 @@ def spoken_in_order(spoken, parts):
     return True
 
 
-def notices(spoken):
-    """The texts Orca spoke as notifications: each after Orca's role word, which Orca
-    says as an utterance of its own before a nameless notification's line, and with
-    the name of a notification that has one."""
+def notices(spoken, line=None):
+    """The notices Orca spoke: a notification's text, after Orca's role word, which
+    Orca says as an utterance of its own before a nameless notification's line and with
+    the name of a notification that has one; and the notice's line, which Orca speaks
+    when it takes the reader's focus, its own role word after it."""
     told = []
     for index, said in enumerate(spoken):
         if said in NOTIFICATION_ROLES and index + 1 < len(spoken):
             told.append(spoken[index + 1])
-        for role in NOTIFICATION_ROLES:
-            if said.startswith(role.rstrip(".") + " "):
-                told.append(said[len(role):])
+        elif any(said.startswith(role.rstrip(".") + " ") for role in NOTIFICATION_ROLES):
+            told.append(said.split(" ", 1)[1])
+        elif line and said.startswith(line) and (index == 0 or spoken[index - 1]
+                                                 not in NOTIFICATION_ROLES):
+            told.append(said)
     return told
 
 
@@ -286,18 +295,20 @@ def hear(text, where, coverage):
 
 
 def braille_follows(lines, notice, before, after, where):
-    """After an answer or a choice: no empty braille line, one with the notice; a
-    button's line names a button of before the key or after it, the last one after."""
+    """After an answer or a choice: no empty braille line, the last one with the notice;
+    a button's line names a button of before the key or after it."""
     check(bool(lines) and all(lines), f"{where}: no braille line is empty: {lines}")
-    check(notice in lines, f"{where}: a braille line carries the notice {notice!r}: {lines}")
+    # Orca ends the line of a text it can put a cursor in with "$l".
+    last = re.sub(r"\s*\$l$", "", lines[-1]) if lines else ""
+    check(bool(notice) and last.endswith(notice),
+          f"{where}: the braille line carries the notice {notice!r} last: {lines}")
 
     def names(line, buttons):
         return any(line.endswith(name + role) for name in buttons for role in BUTTON_ROLES)
 
     shown = [line for line in lines if line.endswith(BUTTON_ROLES)]
-    check(all(names(line, before + after) for line in shown)
-          and (not shown or names(shown[-1], after)),
-          f"{where}: the braille lines name the buttons on screen {after}: {shown}")
+    check(all(names(line, before + after) for line in shown),
+          f"{where}: the braille lines name the buttons on screen {before + after}: {shown}")
 
 
 def verdict_timing(timed, speed):
@@ -444,7 +455,8 @@ class Round:
         timing = verdict_timing(self.speech.timed, ear.words_a_minute(self.speech.rate))
         if timing:
             self.timings.append(timing)
-        told = notices(said)
+        line = self.window.notice_line()
+        told = notices(said, line)
         if not check(len(told) == 1, f"{where}: one notice is spoken ({len(told)})"):
             return
         notice = told[0]
@@ -470,13 +482,14 @@ class Round:
               and all(said_with_name(notice[notice.index(question[0]):], name)
                       for name in buttons),
               f"{where}: then the new question {question} and its states {buttons}")
-        braille_follows(self.speech.braille, notice, before, buttons, where)
+        braille_follows(self.speech.braille, line, before, buttons, where)
 
     def choose(self, chord, state, where):
         said = self.step(chord, f"choose {state}")
         # Typed letters may choose a state on the way, each with its notice: the last
         # tells the state chosen.
-        told = notices(said)
+        line = self.window.notice_line()
+        told = notices(said, line)
         if not check(bool(told), f"{where}: a notice is spoken"):
             return
         notice = told[-1]
@@ -507,7 +520,7 @@ class Round:
                 words.append(f"Slovensko má {int(bars[reference])} percent")
             words.append(of)
         check(spoken_in_order([notice], words), f"{where}: the bars {bars} in words {words}")
-        braille_follows(self.speech.braille, notice, [], [], where)
+        braille_follows(self.speech.braille, line, [], [], where)
 
 
 def play(program, speech):
@@ -557,7 +570,7 @@ def play(program, speech):
     pupil.review("Informácie o štátoch", "after typing 'slov'")
     said = pupil.step("Down", "the next state")
     chosen = find_all(window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
-    told = notices(said)
+    told = notices(said, window.notice_line())
     check(chosen != "Slovensko" and len(told) == 1 and told[0].startswith(chosen + ". "),
           f"Down speaks the next state first: {told}")
     # Down in the list, then the review, with no Tab or Shift+Tab between.
