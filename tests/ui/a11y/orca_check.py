@@ -23,8 +23,8 @@ its debug file and checks them against what the window shows, read over AT-SPI:
   region and English name, and what the bars show in words;
 - the ear: every notice goes through espeak-ng with the Slovak voice (ear.py); no
   figure may be read as more than one number, no sign named, no word spelled;
-- braille: after each answer and choice no braille line is empty, one carries the
-  notice, and a button's line names the button the screen shows;
+- braille: after each answer and choice no braille line is empty, the last carries
+  the notice, and a button's line names a button the screen shows;
 - flat review, with no Tab or Shift+Tab before it, reaches every visible text of the
   page, after two answers on one button and after Down in the list;
 - no bar value is spoken without the name of its figure;
@@ -542,7 +542,7 @@ def play(program, speech):
           and all(said_with_name(told[0], name) for name in window.buttons())
           and spoken[-1] == told[-1],
           f"at start, before any key, the question {question} and both states are spoken, "
-          f"last, so that nothing cuts them: {spoken}")
+          f"last, the last a pupil hears before a key: {spoken}")
     pupil = Round(window, speech)
 
     said = pupil.step("Tab", "to the first answer button")
