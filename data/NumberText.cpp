@@ -47,8 +47,8 @@ std::string Fmt(double v, std::string_view decimalSeparator) {
     return text;
 }
 
-std::string Scaled(double x, double unit, const char* suffix, std::string_view decimalSeparator) {
-    return Fmt(Tenth(x / unit), decimalSeparator) + suffix;
+Magnitude Scaled(double x, double unit, Scale scale, std::string_view decimalSeparator) {
+    return {Fmt(Tenth(x / unit), decimalSeparator), scale};
 }
 
 }  // namespace
@@ -68,14 +68,29 @@ std::int32_t ParseNumber(std::string_view text) {
     return value;
 }
 
-std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator) {
+Magnitude MagnitudeOf(std::string_view text, std::string_view decimalSeparator) {
     const std::int32_t n = ParseNumber(text);
     const auto x = static_cast<double>(n);
     // The unit is chosen from n before any rounding, so 999 999 stays "1000 TIS.".
-    if (n >= 1'000'000'000) return Scaled(x, 1e9, " MLD.", decimalSeparator);
-    if (n >= 1'000'000) return Scaled(x, 1e6, " MIL.", decimalSeparator);
-    if (n >= 1'000) return Scaled(x, 1e3, " TIS.", decimalSeparator);
-    return Fmt(x, decimalSeparator);
+    if (n >= 1'000'000'000) return Scaled(x, 1e9, Scale::Billions, decimalSeparator);
+    if (n >= 1'000'000) return Scaled(x, 1e6, Scale::Millions, decimalSeparator);
+    if (n >= 1'000) return Scaled(x, 1e3, Scale::Thousands, decimalSeparator);
+    return {Fmt(x, decimalSeparator), Scale::Units};
+}
+
+std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator) {
+    const Magnitude magnitude = MagnitudeOf(text, decimalSeparator);
+    switch (magnitude.Unit) {
+        case Scale::Billions:
+            return magnitude.Figure + " MLD.";
+        case Scale::Millions:
+            return magnitude.Figure + " MIL.";
+        case Scale::Thousands:
+            return magnitude.Figure + " TIS.";
+        case Scale::Units:
+            break;
+    }
+    return magnitude.Figure;
 }
 
 }  // namespace globina

@@ -22,9 +22,22 @@ public:
 // "'<text without spaces>' is not a valid integer value".
 std::int32_t ParseNumber(std::string_view text);
 
-// Short form in tenths of billions, millions or thousands ("17,1 MIL."), or the
-// whole number below 1 000, with the given decimal separator, UTF-8 text of any
-// length (the user's comes from the window's toolkit, "," on Slovak settings).
+// The unit of a short form: none below 1 000, then thousands, millions, billions.
+enum class Scale { Units, Thousands, Millions, Billions };
+
+// A short form's figure ("17,1") and its unit, for texts that name the unit in words.
+struct Magnitude {
+    std::string Figure;
+    Scale Unit = Scale::Units;
+    bool operator==(const Magnitude&) const = default;
+};
+
+// The figure in tenths of billions, millions or thousands, or the whole number
+// below 1 000, with the given decimal separator, UTF-8 text of any length (the
+// user's comes from the window's toolkit, "," on Slovak settings).
+Magnitude MagnitudeOf(std::string_view text, std::string_view decimalSeparator);
+
+// The short form as the window shows it: "17,1 MIL.", "450 TIS.", "21".
 std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator);
 
 }  // namespace globina

@@ -30,7 +30,7 @@ BUILD_PACKAGES=(
   libqt6svg6 desktop-file-utils appstream dpkg-dev lintian
   # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client;
   # Orca itself, and xdotool to give the window the focus as a window manager would
-  xvfb dbus at-spi2-core python3-pyatspi orca xdotool
+  xvfb dbus at-spi2-core python3-pyatspi orca xdotool espeak-ng
   # the Wayland check: a compositor with a headless backend, and Qt's Wayland plugin
   weston qt6-wayland
 )

@@ -137,10 +137,14 @@ private:
     TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
 };
 
-class DecorationAccessible : public QAccessibleWidget {
+// A control that reports itself as not shown: a label that only completes another's
+// (TDecorationLabel), and a notice (TNotice), which Orca's review of the window then
+// passes over with its line, where it would say the role of a notification that has
+// no name. Orca speaks a notice all the same when it is shown, with its line, which
+// stays visible.
+class UnshownAccessible : public QAccessibleWidget {
 public:
-    explicit DecorationAccessible(TDecorationLabel* label)
-        : QAccessibleWidget(label, QAccessible::StaticText) {}
+    UnshownAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) {}
 
     QAccessible::State state() const override {
         QAccessible::State state = QAccessibleWidget::state();
@@ -174,15 +178,25 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     if (className == QLatin1String(TGauge::staticMetaObject.className()))
         return new GaugeAccessible(static_cast<TGauge*>(object));
     if (className == QLatin1String(TDecorationLabel::staticMetaObject.className()))
-        return new DecorationAccessible(static_cast<TDecorationLabel*>(object));
+        return new UnshownAccessible(static_cast<TDecorationLabel*>(object),
+                                     QAccessible::StaticText);
     // Qt takes a plain top-level widget for a filler; the main window is a frame.
     if (className == QLatin1String(Tf::staticMetaObject.className()))
         return new QAccessibleWidget(static_cast<Tf*>(object), QAccessible::Window);
     if (className == QLatin1String(TRadioGroup::staticMetaObject.className()))
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<TNotice*>(object), QAccessible::Notification);
+        return new UnshownAccessible(static_cast<TNotice*>(object), QAccessible::Notification);
+    if (className == QLatin1String(TNoticeLine::staticMetaObject.className()))
+        return new QAccessibleWidget(static_cast<TNoticeLine*>(object), QAccessible::StaticText);
     return nullptr;
+}
+
+// No size, no focus, no mouse: a widget for assistive technology alone.
+void KeepOffScreen(QWidget* widget) {
+    widget->setGeometry(0, 0, 0, 0);
+    widget->setFocusPolicy(Qt::NoFocus);
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
 }
 
 }  // namespace
@@ -191,32 +205,40 @@ TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabe
 
 TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
 
-TNotice::TNotice(QWidget* parent) : QWidget(parent) {
-    setGeometry(0, 0, 0, 0);
-    setFocusPolicy(Qt::NoFocus);
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-}
+TNotice::TNotice(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
 
 void TNotice::Announce(const QString& text) {
-    // The name's change notice also makes a reader drop the name it may hold. Orca
-    // speaks a notification when it is shown: the notice stays and only says so again.
-    setAccessibleName(text);
+    // Orca speaks a notification when it is shown: the notice stays and only says so
+    // again.
+    NewLine(text);
     if (QAccessible::isActive()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
     }
 }
 
-QString Sentences(const QStringList& texts) {
-    QStringList sentences;
-    for (const QString& text : texts) {
-        if (text.isEmpty()) continue;
-        const QChar last = text.back();
-        const bool ended =
-            last == QLatin1Char('.') || last == QLatin1Char('?') || last == QLatin1Char('!');
-        sentences << (ended ? text : text + QLatin1Char('.'));
+void TNotice::Present(const QString& text) {
+    NewLine(text);
+    if (QAccessible::isActive()) {
+        QAccessibleEvent focus(FLine, QAccessible::Focus);
+        QAccessible::updateAccessibility(&focus);
     }
-    return sentences.join(QLatin1Char(' '));
+}
+
+void TNotice::NewLine(const QString& text) {
+    // A new line each time: a reader that still holds the old line's text (Qt 6.4's
+    // bridge sends a changed name in a form Orca cannot read) meets a line it has
+    // never seen.
+    delete FLine;
+    FLine = new TNoticeLine(text, this);
+    FLine->show();
+}
+
+QString TNotice::Text() const { return FLine ? FLine->accessibleName() : QString(); }
+
+TNoticeLine::TNoticeLine(const QString& text, QWidget* parent) : QWidget(parent) {
+    KeepOffScreen(this);
+    setAccessibleName(text);
 }
 
 // Qt's accessibility cache takes the interface registered here and deletes it with
@@ -234,6 +256,25 @@ void ReadAfresh(QWidget* page) {
     if (!page || !QAccessible::isActive()) return;
     QAccessibleEvent selected(page, QAccessible::Selection);
     QAccessible::updateAccessibility(&selected);
+}
+
+void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
+    if (!page || !QAccessible::isActive()) return;
+    // A new interface is a new object to a reader, which asks for its texts and states
+    // anew once the page has been read afresh.
+    // Readers that keep a list of a control's children hear of the old object's going
+    // and the new one's coming.
+    const auto renew = [](QWidget* control) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
+        if (!iface) return;
+        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
+        QAccessible::updateAccessibility(&gone);
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
+        QAccessibleEvent created(control, QAccessible::ObjectCreated);
+        QAccessible::updateAccessibility(&created);
+    };
+    for (QWidget* control : appeared) renew(control);
+    ReadAfresh(page);
 }
 
 void InstallAccessibleInterfaces() {

@@ -6,11 +6,14 @@
 #include <initializer_list>
 #include <iterator>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QItemDelegate>
 #include <QKeyEvent>
@@ -24,6 +27,7 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "Accessibility.h"
@@ -36,6 +40,7 @@
 #include "Gauge.h"
 #include "LazyPopupList.h"
 #include "Legibility.h"
+#include "SpokenText.h"
 #include "StateListOrder.h"
 #include "Titles.h"
 #include "WhenFirstShown.h"
@@ -208,6 +213,11 @@ Tf::Tf(QWidget* parent)
     BuildSettingsPage();
     BuildInformationPage();
     Notice = new TNotice(this);
+    FGreeting = new QTimer(this);
+    FGreeting->setSingleShot(true);
+    FGreeting->setInterval(0);
+    connect(FGreeting, &QTimer::timeout, this,
+            [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
 
     NameForAssistiveTechnology();
     SetUpKeyboard();
@@ -217,8 +227,10 @@ Tf::Tf(QWidget* parent)
     connect(Button1, &QPushButton::clicked, this, &Tf::Button1Click);
     connect(Button2, &QPushButton::clicked, this, &Tf::Button2Click);
     connect(ComboBox1, &QComboBox::currentIndexChanged, this, &Tf::ComboBox1Change);
-    connect(PageControl1, &QTabWidget::currentChanged, this,
-            [this](int index) { ReadAfresh(PageControl1->widget(index)); });
+    connect(PageControl1, &QTabWidget::currentChanged, this, [this](int index) {
+        ReadAfresh(PageControl1->widget(index));
+        Notice->Announce(SpokenPage(index));
+    });
 
     if (const QScreen* screen = this->screen())
         setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
@@ -421,14 +433,13 @@ void Tf::ComboBox1Change() {
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
+        const bool appearing = Label5->isHidden();
         for (QWidget* detail : FStateDetails) detail->show();
         // Orca finds no value in Qt's state list and says the list's description with it.
         ComboBox1->setAccessibleDescription(ComboBox1->currentText());
-        // The page read from its top, the chosen state first: the arrows name it nowhere else.
-        Notice->Announce(
-            Sentences({Label4->text() + QLatin1Char(' ') + ComboBox1->currentText(), Label5->text(),
-                       Label12->accessibleName() + QLatin1Char(' ') + Label6->text(),
-                       Label7->text(), Label8->text(), Label9->text()}));
+        // The chosen state first: the arrows name it nowhere else.
+        ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
+        Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
     });
 }
 
@@ -441,12 +452,14 @@ void Tf::Button2Click() {
 }
 
 void Tf::Answer(int choice) {
+    const QuizState answered = FQuiz;
     // The bars of the result panel are named after the states of the question answered.
-    const QString answered1 = Text(FQuiz.Name1);
-    const QString answered2 = Text(FQuiz.Name2);
+    const QString answered1 = Text(answered.Name1);
+    const QString answered2 = Text(answered.Name2);
     // The setting is read only here, when a question is posed.
     const std::optional<ResultPanel> panel =
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);
+    const bool appearing = Label3->isHidden();
     if (panel) {
         Label3->setText(Text(panel->Verdict));
         SetColour(Label3, QPalette::Window, ToQColor(panel->VerdictColour));
@@ -466,10 +479,38 @@ void Tf::Answer(int choice) {
     for (QPushButton* button : {Button1, Button2})
         if (button->accessibleDescription() != Label2->text())
             button->setAccessibleDescription(Label2->text());
-    if (panel)
-        Notice->Announce(
-            Sentences({Label3->text(), Label16->text(), Label14->text(), Label15->text(),
-                       Label2->text(), Text(FQuiz.Name1), Text(FQuiz.Name2)}));
+    if (panel) {
+        ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
+        Notice->Present(Text(SpokenRound(answered, choice, FQuiz)));
+    }
+}
+
+QString Tf::SpokenPage(int index) const {
+    std::vector<std::string> said{PageControl1->tabText(index).toStdString()};
+    QWidget* page = PageControl1->widget(index);
+    if (page == TabSheet1) said.push_back(SpokenQuestion(FQuiz));
+    if (page == TabSheet3) {
+        said.push_back(RadioGroup1->title().trimmed().toStdString());
+        if (const QAbstractButton* item = RadioGroup1Items->checkedButton())
+            said.push_back(item->text().toStdString());
+    }
+    if (page == TabSheet2) {
+        const std::optional<std::string> profile =
+            SpokenProfile(ComboBox1->currentText().toStdString());
+        said.push_back(profile ? *profile : ComboBox1->accessibleName().toStdString());
+    }
+    return Text(Sentences(said));
+}
+
+void Tf::changeEvent(QEvent* event) {
+    QWidget::changeEvent(event);
+    // The question and its states are heard at start, before any key: the focus
+    // starts on the tabs, which say nothing of them. Announced once the activation's
+    // focus notice has gone out, so that they are the last a pupil hears before a key.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && !FGreeted) {
+        FGreeted = true;
+        FGreeting->start();
+    }
 }
 
 }  // namespace globina

@@ -6,6 +6,7 @@
 // controls and the comparison logic.
 
 #include <QList>
+#include <QString>
 #include <QWidget>
 
 #include "Quiz.h"
@@ -17,6 +18,7 @@ class QGroupBox;
 class QLabel;
 class QPushButton;
 class QTabWidget;
+class QTimer;
 
 namespace globina {
 
@@ -80,6 +82,9 @@ public:
     void Button1Click();
     void Button2Click();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void BuildQuizPage();
     void BuildSettingsPage();
@@ -89,6 +94,8 @@ private:
     void SetUpKeyboard();
     void FillStateList();
     void Answer(int choice);
+    // A page as a screen reader hears it when it is turned to: its name, then what it holds.
+    [[nodiscard]] QString SpokenPage(int index) const;
 
     // The controls hidden until they first have something to show; then they stay.
     QList<QWidget*> FResultControls;
@@ -98,6 +105,9 @@ private:
     RandomEngine FEngine;
     // The information page's labels sized and placed when it or its details are first shown.
     WhenFirstShown* FInformationPageLayout = nullptr;
+    // The question announced once, after the window's first activation.
+    bool FGreeted = false;
+    QTimer* FGreeting = nullptr;
 };
 
 }  // namespace globina

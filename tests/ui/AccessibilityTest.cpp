@@ -9,6 +9,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -22,6 +23,7 @@
 #include "CountryProfile.h"
 #include "Driver.h"
 #include "Gauge.h"
+#include "SpokenText.h"
 #include "TestMain.h"
 #include "Unit1.h"
 
@@ -45,15 +47,19 @@ QString Name(QObject* object) {
 struct Notice {
     QAccessible::Event Type = QAccessible::InvalidEvent;
     QObject* Object = nullptr;
-    QString Name;  // the object's name as the notice left it
+    QString Name;       // the object's name as the notice left it, a TNotice's text
+    bool Line = false;  // whether the object is a notice's line, which may be gone since
 };
 std::vector<Notice>* noticesSeen = nullptr;
 
 void CatchNotices(QAccessibleEvent* event) {
     if (!noticesSeen) return;
     QAccessibleInterface* iface = event->accessibleInterface();
-    noticesSeen->push_back(
-        {event->type(), event->object(), iface ? iface->text(QAccessible::Name) : QString()});
+    QString name = iface ? iface->text(QAccessible::Name) : QString();
+    if (const auto* notice = qobject_cast<const globina::TNotice*>(event->object()))
+        name = notice->Text();
+    noticesSeen->push_back({event->type(), event->object(), name,
+                            qobject_cast<const globina::TNoticeLine*>(event->object()) != nullptr});
 }
 
 // Notices reach the catcher only while a platform bridge listens: AT-SPI here, when
@@ -83,7 +89,15 @@ public:
         return types;
     }
 
-    // The names the screen-reader notice had each time it was shown.
+    // The texts of the notice's lines that took the reader's focus.
+    QStringList Presented() const {
+        QStringList names;
+        for (const Notice& seen : notices)
+            if (seen.Line && seen.Type == QAccessible::Focus) names << seen.Name;
+        return names;
+    }
+
+    // The texts the screen-reader notice had each time it was shown.
     QStringList Shown(const QObject* notice) const {
         QStringList names;
         for (const Notice& seen : notices)
@@ -110,6 +124,9 @@ void VerifyGauge(TGauge* gauge, const QString& name, int value) {
     QCOMPARE(iface->state().invisible, !gauge->isVisible());
 }
 
+// A state's name as the notices say it.
+QString SpokenName(const std::string& name) { return driver::Text(globina::SpokenName(name)); }
+
 }  // namespace
 
 class AccessibilityTest : public QObject {
@@ -120,9 +137,12 @@ private slots:
     void gaugeIsAReadOnlyProgressBar();
     void gaugeMovesSilently();
     void answerAnnouncesTheRound();
+    void noticeSpeaksThroughItsLabel();
+    void answerTakesTheReaderToTheNotice();
     void choiceAnnouncesTheProfile();
-    void sentences_data();
-    void sentences();
+    void startAnnouncesTheQuestion();
+    void pageTurnAnnouncesThePage_data();
+    void pageTurnAnnouncesThePage();
     void answerButtonsDescribedByTheQuestion();
     void pageStackIsAPlainContainer();
     void radioGroupTitleReadWithoutItsSpaces();
@@ -202,27 +222,71 @@ void AccessibilityTest::answerAnnouncesTheRound() {
     QAccessibleInterface* notice = Interface(f.Notice);
     QVERIFY(notice);
     QCOMPARE(notice->role(), QAccessible::Notification);
-    QVERIFY(notice->text(QAccessible::Name).isEmpty());  // nothing to say before an answer
     QVERIFY(f.Notice->size().isEmpty());
     QVERIFY(!notice->state().focusable);
 
     for (int answer = 0; answer < 4; ++answer) {
+        const globina::QuizState answered = f.Quiz();
+        const int choice = 1 + answer % 2;
         NoticeCatcher catcher;
-        driver::PressAnswer(f, 1 + answer % 2);
-        // The verdict, the heading, both result lines, the next question and its two
-        // states, in the order of the page, as the controls show them.
-        const QStringList parts{f.Label3->text(),  f.Label16->text(), f.Label14->text(),
-                                f.Label15->text(), f.Label2->text(),  f.Button1->text(),
-                                f.Button2->text()};
-        const QString said = notice->text(QAccessible::Name);
-        qsizetype from = 0;
-        for (const QString& part : parts) {
-            const qsizetype at = said.indexOf(part, from);
-            QVERIFY2(at >= from, qPrintable(part + QStringLiteral(" in ") + said));
-            from = at + part.size();
-        }
-        QCOMPARE(said, globina::Sentences(parts));
-        if (bridge) QCOMPARE(catcher.Shown(f.Notice), QStringList{said});
+        driver::PressAnswer(f, choice);
+        const QString said = f.Notice->Text();
+        // The verdict first, as the window shows it; the next question and its states
+        // last, as the buttons show them.
+        const bool right = f.Label3->text() == driver::Text(globina::RightVerdict);
+        QVERIFY2(said.startsWith(right ? "Správne. " : "Nesprávne. "), qPrintable(said));
+        QVERIFY2(said.endsWith(f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
+                               SpokenName(f.Quiz().Name2) + '.'),
+                 qPrintable(said));
+        QCOMPARE(said, driver::Text(globina::SpokenRound(answered, choice, f.Quiz())));
+        // Nothing of the window's short forms, which a synthesiser spells or splits.
+        for (const char* written : {"TIS.", "MIL.", "MLD.", "(", ")", ":"})
+            QVERIFY2(!said.contains(QLatin1String(written)), qPrintable(said));
+        QVERIFY2(!said.contains(QRegularExpression(QStringLiteral("\\d \\d"))), qPrintable(said));
+        if (bridge) QCOMPARE(catcher.Presented(), QStringList{said});
+    }
+}
+
+void AccessibilityTest::noticeSpeaksThroughItsLabel() {
+    // Orca speaks a notification's labels and shows them in braille; a label that
+    // repeats the notification's name it leaves out of braille, so the notification
+    // has none.
+    Tf f;
+    driver::Show(f);
+    for (int answer = 0; answer < 2; ++answer) {
+        driver::PressAnswer(f, 1);
+        QAccessibleInterface* notice = Interface(f.Notice);
+        QVERIFY(notice->text(QAccessible::Name).isEmpty());
+        // Not itself shown, so that Orca's review of the window passes over it.
+        QVERIFY(notice->state().invisible);
+        QCOMPARE(notice->childCount(), 1);
+        QAccessibleInterface* line = notice->child(0);
+        QCOMPARE(line->role(), QAccessible::StaticText);
+        QCOMPARE(line->text(QAccessible::Name), f.Notice->Text());
+        QVERIFY(!line->state().invisible);
+        QVERIFY(line->relations().isEmpty());
+    }
+}
+
+void AccessibilityTest::answerTakesTheReaderToTheNotice() {
+    // After an answer the notice's line takes the reader's focus, which makes Orca speak
+    // it with no word before it and build its review of the window anew; the result
+    // panel is a new object to the reader when it first appears.
+    if (!BridgeListens())
+        QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
+    Tf f;
+    driver::Show(f);
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    f.Button1->setFocus();
+    for (int answer = 0; answer < 2; ++answer) {
+        const QAccessible::Id verdict = QAccessible::uniqueId(Interface(f.Label3));
+        NoticeCatcher catcher;
+        driver::PressAnswer(f, 1);
+        QCOMPARE(QAccessible::uniqueId(Interface(f.Label3)) != verdict, answer == 0);
+        QCOMPARE(catcher.Presented(), QStringList{f.Notice->Text()});
+        QVERIFY(catcher.Shown(f.Notice).isEmpty());
+        QVERIFY(f.Button1->hasFocus());  // the keyboard's focus stays on the button
     }
 }
 
@@ -234,36 +298,52 @@ void AccessibilityTest::choiceAnnouncesTheProfile() {
     NoticeCatcher catcher;
     driver::ChooseState(f, QStringLiteral("Slovensko"));
     const QString slovakia = QStringLiteral(
-        "Štát: Slovensko. Anglický názov: Slovakia. Rozloha v km²: 49 035. "
-        "Počet ob.: 5 420 000. Hlavné mesto: Bratislava (441 453 ob.). Oblasť: Stredná Európa.");
-    QCOMPARE(Name(f.Notice), slovakia);
-    driver::ChooseState(f, QStringLiteral("Nauru"));
-    QCOMPARE(Name(f.Notice),
-             QStringLiteral("Štát: Nauru. Anglický názov: Nauru. Rozloha v km²: 21. "
-                            "Počet ob.: 12 000. Hlavné mesto: Yaren. Oblasť: Mikronézia."));
-    if (bridge) QCOMPARE(catcher.Shown(f.Notice), (QStringList{slovakia, Name(f.Notice)}));
+        "Slovensko. Rozloha 49035 kilometrov štvorcových. Počet obyvateľov 5420000. Hlavné "
+        "mesto Bratislava, 441453 obyvateľov. Oblasť Stredná Európa. Anglický názov Slovakia. "
+        "Rozloha je 100 percent rozlohy Slovenska. Počet obyvateľov je 100 percent počtu "
+        "obyvateľov Slovenska.");
+    QCOMPARE(f.Notice->Text(), slovakia);
+    driver::ChooseState(f, QStringLiteral("Rusko"));
+    const QString russia = QStringLiteral(
+        "Rusko. Rozloha 17075400 kilometrov štvorcových. Počet obyvateľov 145215000. Hlavné "
+        "mesto Moskva, 8368449 obyvateľov. Oblasť Východná Európa. Anglický názov Russia. "
+        "Slovensko má 0 percent jeho rozlohy. Slovensko má 4 percentá jeho počtu obyvateľov.");
+    QCOMPARE(f.Notice->Text(), russia);
+    if (bridge) QCOMPARE(catcher.Presented(), (QStringList{slovakia, russia}));
 }
 
-void AccessibilityTest::sentences_data() {
-    QTest::addColumn<QStringList>("texts");
-    QTest::addColumn<QString>("spoken");
-
-    QTest::newRow("stops added") << QStringList{"Predchádzajúca otázka: SPRÁVNE", "ROZLOHA",
-                                                "Čad (1,3 MIL.)"}
-                                 << "Predchádzajúca otázka: SPRÁVNE. ROZLOHA. Čad (1,3 MIL.).";
-    QTest::newRow("question mark kept")
-        << QStringList{"Ktorý z daných štátov má väčšiu rozlohu?", "Peru"}
-        << "Ktorý z daných štátov má väčšiu rozlohu? Peru.";
-    QTest::newRow("a name's own stop")
-        << QStringList{"Sv. Tomáš a Princov o.", "Kuba"} << "Sv. Tomáš a Princov o. Kuba.";
-    QTest::newRow("empty texts left out") << QStringList{"", "Niue", ""} << "Niue.";
-    QTest::newRow("nothing") << QStringList{} << "";
+void AccessibilityTest::startAnnouncesTheQuestion() {
+    // The focus starts on the tabs; the question and its states are heard all the same.
+    Tf f;
+    driver::Show(f);
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
+    QTRY_COMPARE(f.Notice->Text(), f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
+                                       SpokenName(f.Quiz().Name2) + '.');
 }
 
-void AccessibilityTest::sentences() {
-    QFETCH(QStringList, texts);
+void AccessibilityTest::pageTurnAnnouncesThePage_data() {
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("spoken");  // empty: the page's name, the question, its states
+
+    QTest::newRow("settings") << 1 << "Nastavenia. Typy otázok. Náhodný výber.";
+    QTest::newRow("information, no state chosen") << 2 << "Informácie o štátoch. Štát.";
+    QTest::newRow("quiz") << 0 << "";
+}
+
+void AccessibilityTest::pageTurnAnnouncesThePage() {
+    QFETCH(int, page);
     QFETCH(QString, spoken);
-    QCOMPARE(globina::Sentences(texts), spoken);
+
+    Tf f;
+    driver::Show(f);
+    if (page == 0) {
+        f.PageControl1->setCurrentIndex(1);
+        spoken = QStringLiteral("Porovnaj štáty. ") + f.Label2->text() + ' ' +
+                 SpokenName(f.Quiz().Name1) + ". " + SpokenName(f.Quiz().Name2) + '.';
+    }
+    f.PageControl1->setCurrentIndex(page);
+    QCOMPARE(f.Notice->Text(), spoken);
 }
 
 void AccessibilityTest::answerButtonsDescribedByTheQuestion() {
@@ -473,6 +553,8 @@ void AccessibilityTest::stateListLabelledByItsCaption() {
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Štát:"));
 
     driver::ChooseState(f, QStringLiteral("Čad"));
+    // Under a screen reader the list, focused, is a new object after a choice.
+    list = Interface(f.ComboBox1);
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Čad"));
     // Orca reads the description with the list; it finds no value in Qt's list.
     QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Čad"));

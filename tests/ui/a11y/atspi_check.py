@@ -7,7 +7,7 @@ Starts the program and, with pyatspi, reads its window's accessible tree: roles,
 names, states and bar values. Then it answers twice through the buttons' "Press"
 action and twice by keys (Return and Space, sent through the AT-SPI registry),
 checking each time the verdict, the result bars, that the bars moved silently and
-that the notification read out after an answer tells the round; turns to the
+that the notice read out after an answer tells the round; turns to the
 information page with Ctrl+Tab and chooses a state by typing its first letters.
 Run it inside tests/ui/a11y/with-atspi-bus:
 
@@ -36,6 +36,8 @@ QUESTIONS = {"Ktorý z daných štátov má väčšiu rozlohu?",
              "Ktorý z daných štátov má viac obyvateľov?"}
 VERDICTS = {True: "Predchádzajúca otázka: SPRÁVNE", False: "Predchádzajúca otázka: NESPRÁVNE"}
 HEADINGS = {"ROZLOHA", "POČET OBYVATEĽOV"}
+# The first words of the notification after an answer.
+SPOKEN_VERDICTS = {True: "Správne.", False: "Nesprávne."}
 INFORMATION_BARS = ["Rozloha", "Rozloha SR", "Počet obyvateľov", "Počet obyvateľov SR"]
 SETTINGS = ["Rozloha", "Počet obyvateľov", "Náhodný výber"]
 
@@ -144,13 +146,20 @@ class Window:
         pyatspi.Registry.registerEventListener(
             lambda event: self.notices.append((event.source.name, value(event.source))),
             "object:property-change:accessible-value")
-        # What a screen reader speaks wherever the focus is: a notification shown.
+        # What a screen reader speaks wherever the focus is: a notification shown, or
+        # its line taking the reader's focus.
         self.announced = []
         pyatspi.Registry.registerEventListener(self.shown_notification,
                                                "object:state-changed:showing")
+        pyatspi.Registry.registerEventListener(self.focused_line, "object:state-changed:focused")
 
     def shown_notification(self, event):
         if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+            self.announced.append(notice_text(event.source))
+
+    def focused_line(self, event):
+        if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
+                and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
             self.announced.append(event.source.name)
 
     def page(self, index):
@@ -195,11 +204,24 @@ class Window:
         wait_for(lambda: self.announced, 5)
         said = self.announced[-1] if self.announced else ""
         question = [label for label in labels if label in QUESTIONS]
-        parts = [VERDICTS[right]] + question + new_names
-        check(len(self.announced) == 1 and all(part in said for part in parts)
-              and all(said.count(name + " (") == 1 for name in names),
-              f"one notification tells the verdict, both lines and the next question: {said!r}")
+        check(len(self.announced) == 1 and said.startswith(SPOKEN_VERDICTS[right] + " ")
+              and all(part in said for part in question)
+              and all(said_with_name(said, name) for name in names + new_names),
+              f"one notification tells the verdict first, both states and the next question: "
+              f"{said!r}")
         check(not self.notices, f"the bars moved without a value notice: {self.notices}")
+
+
+def notice_text(notification):
+    """What a notification says: its labels, which Orca speaks and shows in braille."""
+    return " ".join(child.name for child in children(notification)
+                    if child.getRole() == pyatspi.ROLE_LABEL)
+
+
+def said_with_name(said, name):
+    """Whether the words of a state's name are said, its abbreviations written out."""
+    words = [word for word in name.split() if not word.endswith(".") and not word.isupper()]
+    return all(word in said.split() or word + "." in said.split() for word in words)
 
 
 def application(program):
@@ -289,8 +311,10 @@ def run_checks(program):
     window.announced.clear()
     for letter in "slov":
         key(ord(letter))
-    check(wait_for(lambda: combo.name == "Slovensko", 5),
-          f"typing 'slov' in the list chooses Slovensko ({combo.name!r})")
+    # The focused list is a new object after a choice, so that readers read it afresh.
+    check(wait_for(lambda: (find_one(frame, pyatspi.ROLE_COMBO_BOX) or frame).name == "Slovensko",
+                   5),
+          "typing 'slov' in the list chooses Slovensko")
     labels = [label.name for label in window.shown(pyatspi.ROLE_LABEL, 2)]
     check("Hlavné mesto: Bratislava (441 453 ob.)" in labels and "Rozloha v km²:" in labels,
           f"the profile of Slovensko is shown: {labels}")
@@ -301,10 +325,10 @@ def run_checks(program):
     check([name for name, _ in bars] == INFORMATION_BARS and all(v == 100 for _, v in bars),
           f"the four bars of Slovensko against itself are full: {bars}")
     wait_for(lambda: window.announced, 5)
-    profile = ("Štát: Slovensko. Anglický názov: Slovakia. Rozloha v km²: 49 035. "
-               "Počet ob.: 5 420 000. Hlavné mesto: Bratislava (441 453 ob.). "
-               "Oblasť: Stredná Európa.")
-    check(window.announced[-1:] == [profile],
+    said = window.announced[-1] if window.announced else ""
+    check(said.startswith("Slovensko. ") and all(part in said for part in (
+        "49035 kilometrov štvorcových", "5420000", "Bratislava, 441453 obyvateľov",
+        "Rozloha je 100 percent rozlohy Slovenska")),
           f"a notification tells the profile: {window.announced}")
     check(not window.notices, f"the bars moved without a value notice: {window.notices}")
 

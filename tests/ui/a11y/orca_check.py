@@ -1,22 +1,35 @@
 #!/usr/bin/python3
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""What Orca, the screen reader of the Linux desktop, speaks of Globina.
+"""What Orca, the screen reader of the Linux desktop, speaks of Globina, what
+espeak-ng makes of it, and what Orca puts on a braille display.
 
 Starts Orca with a debug file and preferences of its own, then the program, and
 plays a blind pupil's keyboard-only round with keys sent through the AT-SPI
-registry: Tab to an answer button, answers with Space, Tab and Shift+Tab to the
-other button, more answers, Ctrl+Tab to the information page, "slov" typed into
-the state list, Down, Tab and Shift+Tab back to the list, and Orca's flat review of
-that page. After each key it reads the "SPEECH OUTPUT" lines Orca wrote to its
-debug file and checks them against what the window shows, read over AT-SPI:
+registry: Tab to an answer button, Orca's flat review of the quiz page, answers
+with Space, Tab and Shift+Tab to the other button, two answers with Space on one
+button and the flat review again, Ctrl+Tab to the settings and the information
+page, "slov" typed into the state list, flat review, Down, flat review, Tab and
+Shift+Tab back to the list, then the states of the table of figures typed in turn.
+After each key it reads the "SPEECH OUTPUT" and "BRAILLE LINE" entries Orca wrote to
+its debug file and checks them against what the window shows, read over AT-SPI:
 
-- each answer button is spoken with the question, the state list with its state;
-- after each answer: the verdict, the heading, both result lines, the new question
-  and both new states;
-- after each choice of a state: its five profile lines;
-- flat review reaches every visible text of the page;
-- no bar value is spoken without the name of its figure.
+- at start the question and both states are spoken without a key; each answer
+  button is spoken with the question, the state list with its state, a page turned
+  to with its name;
+- after each answer, one notice: the verdict first ("Správne." or "Nesprávne."),
+  the kind, both states with their figures, the new question and both new states;
+- after each choice of a state, one notice: the state first, its figures, capital,
+  region and English name, and what the bars show in words;
+- the ear: every notice goes through espeak-ng with the Slovak voice (ear.py); no
+  figure may be read as more than one number, no sign named, no word spelled;
+- braille: after each answer and choice no braille line is empty, the last carries
+  the notice, and a button's line names a button the screen shows;
+- flat review, with no Tab or Shift+Tab before it, reaches every visible text of the
+  page, after two answers on one button and after Down in the list;
+- no bar value is spoken without the name of its figure;
+- the timing: for each answer, the words and the seconds of audio before the
+  verdict, from espeak-ng's synthesis at Orca's rate; reported, not asserted.
 
 Run it inside tests/ui/a11y/with-atspi-bus:
 
@@ -26,7 +39,7 @@ Orca runs in a PID namespace of its own: at start it refuses to run beside any o
 Orca of the same user, and on a shared machine there may be one. It has no speech
 server, so nothing waits on a sound card; Orca logs what it speaks all the same.
 Exits 0 when everything holds, 1 with the failures marked FAIL, 77 (CTest's skip)
-where Orca, xdotool or a PID namespace is missing or Orca does not start.
+where Orca, xdotool, espeak-ng or a PID namespace is missing or Orca does not start.
 """
 
 import ctypes
@@ -39,9 +52,10 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import ear  # noqa: E402
 from atspi_check import (APPLICATION, QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
-                         check, children, failures, find_all, pump, showing, start_program,
-                         wait_for)
+                         SPOKEN_VERDICTS, check, children, failures, find_all, notice_text,
+                         pump, said_with_name, showing, start_program, wait_for)
 
 import pyatspi  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
@@ -50,10 +64,31 @@ from gi.repository import Atspi  # noqa: E402
 # quiet for QUIET s, at most MAX_WAIT s.
 MIN_WAIT, QUIET, MAX_WAIT = 1.0, 0.8, 8.0
 # A spoken line: "12:00:01.5 - SPEECH OUTPUT: 'TEXT'" and Orca's voice settings after it.
-SPEECH = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*)'"
+SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'"
                     r"(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
+# A line on the braille display: "12:00:01.5 - BRAILLE LINE:  'TEXT'".
+BRAILLE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - BRAILLE LINE:\s+'(.*)'\s*$")
+# The speech-dispatcher rate Orca sets: "SD rate 2, pitch 10, ...", logged where a
+# speech server answers; without one Orca's default, 2 x its rate 50 - 98.
+SD_RATE = re.compile(r"\bSD rate (-?\d+)")
+ORCA_DEFAULT_SD_RATE = 2
+SLOVAK = "sk_SK.UTF-8"
 # A bar's value as Orca speaks it: "16 %", "16 percent", "4 percentá".
 BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
+# A bar's value in a notice's words, its figure named after it: "je 41 percent rozlohy
+# Slovenska", "Slovensko má 12 percent jeho počtu obyvateľov".
+BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho )?(?:rozlohy|počtu obyvateľov)")
+# Orca's words, in Slovak and in English, as its locale has them: the role it says
+# before a notification's text, the role it shows after a button in braille.
+NOTIFICATION_ROLES = {"oznámenie.", "notification."}
+BUTTON_ROLES = (" tlačidlo", " push button")
+# The states chosen on the information page for their figures, with the keys that
+# choose them: the smallest area and population (1 and 1 000), an area of two digits,
+# the largest area (eight digits), the largest population (ten digits), reached from
+# the state after it, since the keys sent cannot type "Č". Slovakia and the state
+# after it, chosen before, give figures of five to seven digits.
+FIGURE_TABLE = [("type:vati", "Vatikán"), ("type:nau", "Nauru"), ("type:rus", "Rusko"),
+                ("type:dán", "Dánsko"), ("Up", "Čína")]
 
 
 def skip(reason):
@@ -62,10 +97,13 @@ def skip(reason):
 
 
 class Speech:
-    """What Orca wrote to its debug file as spoken, read from where it was left."""
+    """What Orca wrote to its debug file as spoken, read from where it was left: the
+    utterances, and after read() the same with the seconds of the day Orca logged them
+    (timed), the braille lines (braille) and the speech-dispatcher rate (rate)."""
 
     def __init__(self, path):
         self.path, self.offset = path, 0
+        self.timed, self.braille, self.rate = [], [], ORCA_DEFAULT_SD_RATE
 
     def size(self):
         try:
@@ -92,12 +130,20 @@ class Speech:
         except OSError:
             return []
         self.offset += len(data)
-        spoken = []
+        self.timed, self.braille = [], []
         for line in data.decode("utf-8", "replace").splitlines():
             match = SPEECH.match(line)
             if match:
-                spoken.append(match.group(1).strip())
-        return spoken
+                hours, minutes, seconds, text = match.groups()
+                at = int(hours) * 3600 + int(minutes) * 60 + float(seconds)
+                self.timed.append((at, text.strip()))
+            braille = BRAILLE.match(line)
+            if braille:
+                self.braille.append(braille.group(1).strip())
+            rate = SD_RATE.search(line)
+            if rate:
+                self.rate = int(rate.group(1))
+        return [text for _, text in self.timed]
 
 
 class Keyboard:
@@ -178,6 +224,20 @@ class Window:
     def bar_names(self):
         return {bar.name for bar in find_all(self.frame, pyatspi.ROLE_PROGRESS_BAR)}
 
+    def notice_line(self):
+        """The text of the notice's line, what the program last told a reader."""
+        for notification in find_all(self.frame, pyatspi.ROLE_NOTIFICATION):
+            return notice_text(notification)
+        return None
+
+    def bar_values(self, page):
+        return [bar.queryValue().currentValue for bar in self.shown(pyatspi.ROLE_PROGRESS_BAR, page)]
+
+    def texts(self, page):
+        """Every text the page shows: its labels and its buttons' names."""
+        shown = [label.name for label in self.shown(pyatspi.ROLE_LABEL, page)]
+        return shown + [button.name for button in self.shown(pyatspi.ROLE_PUSH_BUTTON, page)]
+
 
 def spoken_in_order(spoken, parts):
     """Whether every part is spoken, in this order, in the utterances since a key."""
@@ -189,6 +249,93 @@ def spoken_in_order(spoken, parts):
             return False
         at = found + len(part)
     return True
+
+
+def notices(spoken, line=None):
+    """The notices Orca spoke: a notification's text, after Orca's role word, which
+    Orca says as an utterance of its own before a nameless notification's line and with
+    the name of a notification that has one; and the notice's line, which Orca speaks
+    when it takes the reader's focus, its own role word after it."""
+    told = []
+    for index, said in enumerate(spoken):
+        if said in NOTIFICATION_ROLES and index + 1 < len(spoken):
+            told.append(spoken[index + 1])
+        elif any(said.startswith(role.rstrip(".") + " ") for role in NOTIFICATION_ROLES):
+            told.append(said.split(" ", 1)[1])
+        elif line and said.startswith(line) and (index == 0 or spoken[index - 1]
+                                                 not in NOTIFICATION_ROLES):
+            told.append(said)
+    return told
+
+
+def whole(figure):
+    """A figure as the notices write it: no digit-group spaces, a decimal comma."""
+    return re.sub(r"[ \u00a0]", "", figure).replace(".", ",")
+
+
+def short_figure(line):
+    """The figure of a result line, "Rusko (145,2 MIL.)": "145,2"."""
+    match = re.search(r"\(([\d ,.\u066b]+?)(?: [A-Z]+\.)?\)$", line)
+    return whole(match.group(1).replace("\u066b", ",")) if match else None
+
+
+def hear(text, where, coverage):
+    """The ear's checks of a notice, through espeak-ng; coverage gathers the shapes of
+    the figures heard: their digits, and whether they have tenths."""
+    figures = ear.figures(text)
+    check(all(is_whole for _, _, is_whole in figures),
+          f"{where}: espeak-ng reads every figure as one number: "
+          f"{[written for written, _, is_whole in figures if not is_whole]} are not")
+    check(not ear.spoken_signs(text), f"{where}: espeak-ng names no sign "
+          f"{ear.spoken_signs(text)} in {text!r}")
+    check(not ear.spelled(text), f"{where}: espeak-ng spells no word {ear.spelled(text)}")
+    for _, value, _ in figures:
+        coverage.add((len(value.split(",")[0]), "," in value))
+    return [value for _, value, _ in figures]
+
+
+def braille_follows(lines, notice, before, after, where):
+    """After an answer or a choice: no empty braille line, the last one with the notice;
+    a button's line names a button of before the key or after it."""
+    check(bool(lines) and all(lines), f"{where}: no braille line is empty: {lines}")
+    # Orca ends the line of a text it can put a cursor in with "$l".
+    last = re.sub(r"\s*\$l$", "", lines[-1]) if lines else ""
+    check(bool(notice) and last.endswith(notice),
+          f"{where}: the braille line carries the notice {notice!r} last: {lines}")
+
+    def names(line, buttons):
+        return any(line.endswith(name + role) for name in buttons for role in BUTTON_ROLES)
+
+    shown = [line for line in lines if line.endswith(BUTTON_ROLES)]
+    check(all(names(line, before + after) for line in shown),
+          f"{where}: the braille lines name the buttons on screen {before + after}: {shown}")
+
+
+def verdict_timing(timed, speed):
+    """What comes before the verdict after a key, as the ear gets it: (words, seconds),
+    or None without a verdict. Orca 43 speaks all it is told in turn, each utterance
+    once the one before has ended, and only the next key stops it."""
+    if not timed:
+        return None
+    start = clock = timed[0][0]
+    words = 0
+    for at, text in timed:
+        clock = max(clock, at)
+        tokens = text.split()
+        marks = [position for position, word in enumerate(tokens)
+                 if re.sub(r"\W", "", word).lower() in ("správne", "nesprávne")]
+        if marks:
+            before = " ".join(tokens[:marks[0]])
+            return words + marks[0], clock - start + ear.seconds(before, speed)
+        words += len(tokens)
+        clock += ear.seconds(text, speed)
+    return None
+
+
+def has_locale(env):
+    """Whether the C library can set the locale that these variables name."""
+    return subprocess.run([sys.executable, "-c", "import locale; locale.setlocale(locale.LC_ALL, '')"],
+                          env=env, capture_output=True).returncode == 0
 
 
 def start_orca(work):
@@ -215,6 +362,16 @@ def start_orca(work):
                # No speech server: the spawn command fails, and Orca speaks to its log only.
                SPEECHD_CMD="/bin/false",
                SPEECHD_ADDRESS="unix_socket:" + os.path.join(work, "no-speechd"))
+    # Orca in Slovak, as on a pupil's Slovak desktop: its own words and its voice's
+    # language follow the locale, built here where the machine has not generated it.
+    slovak = dict(env, LANG=SLOVAK, LANGUAGE="", LC_ALL="")
+    if not has_locale(slovak):
+        slovak["LOCPATH"] = os.path.join(work, "locale")
+        os.makedirs(slovak["LOCPATH"])
+        subprocess.run(["localedef", "-i", SLOVAK.split(".")[0], "-f", "UTF-8",
+                        os.path.join(slovak["LOCPATH"], SLOVAK)], capture_output=True)
+    if has_locale(slovak):
+        env = slovak
     debug = os.path.join(work, "orca-debug.out")
     log = open(os.path.join(work, "orca.log"), "w")
     orca = subprocess.Popen(unshare + ["orca", "--debug-file", debug, "-u", prefs], env=env,
@@ -242,94 +399,211 @@ def application(program):
 
 
 def no_bare_bar_value(spoken, names, where):
-    """Every spoken bar value follows the name of its figure: "Rozloha SR, 16 %"."""
+    """Every spoken bar value follows the name of its figure, "Rozloha SR, 16 %", or a
+    notice names its figure after it, "je 41 percent rozlohy Slovenska"."""
     for utterance in spoken:
         for match in BAR_VALUE.finditer(utterance):
             before = utterance[:match.start()]
-            check(any(before.endswith(name + ", ") for name in names),
+            check(any(before.endswith(name + ", ") for name in names)
+                  or BAR_IN_WORDS.match(utterance, match.start(1) + len(match.group(1))),
                   f"{where}: the bar value in {utterance!r} is spoken with its figure's name")
+
+
+class Round:
+    """The pupil's keys and what the checks gather on the way: the timing of each
+    answer and the shapes of the figures heard."""
+
+    def __init__(self, window, speech):
+        self.window, self.speech, self.keys = window, speech, Keyboard()
+        self.names = window.bar_names()
+        self.timings, self.coverage = [], set()
+
+    def step(self, chord, why):
+        if chord.startswith("type:"):
+            self.keys.type(chord[5:])
+        else:
+            self.keys.press(chord)
+        self.speech.settle()
+        said = self.speech.read()
+        print(f"[{chord}] {why}")
+        for utterance in said:
+            print(f"    {utterance}")
+        for line in self.speech.braille:
+            print(f"    braille: {line}")
+        self.names.update(self.window.bar_names())
+        no_bare_bar_value(said, self.names, chord)
+        return said
+
+    def review(self, page, why):
+        """Orca's flat review from the top of the window, line by line until Orca says
+        nothing; every text of the page must be in it."""
+        reviewed = self.step("Insert+KP_Home", f"flat review {why}: the top of the window")
+        for _ in range(16):
+            said = self.step("KP_Page_Up", "flat review: the next line")
+            if not said:
+                break
+            reviewed += said
+        reviewed = " ".join(reviewed)
+        texts = self.window.texts(page)
+        check(bool(texts) and all(text in reviewed for text in texts),
+              f"flat review {why} reaches every text of the page: "
+              f"{[text for text in texts if text not in reviewed]}")
+
+    def answer(self, chord, where):
+        before = self.window.buttons()
+        said = self.step(chord, "answer")
+        timing = verdict_timing(self.speech.timed, ear.words_a_minute(self.speech.rate))
+        if timing:
+            self.timings.append(timing)
+        line = self.window.notice_line()
+        told = notices(said, line)
+        if not check(len(told) == 1, f"{where}: one notice is spoken ({len(told)})"):
+            return
+        notice = told[0]
+        verdict = [label for label in self.window.labels("Porovnaj štáty")
+                   if label in VERDICTS.values()]
+        right = verdict == [VERDICTS[True]]
+        check(notice.startswith(SPOKEN_VERDICTS[right] + " "),
+              f"{where}: the verdict {SPOKEN_VERDICTS[right]!r} comes first: {notice!r}")
+        labels = self.window.labels("Porovnaj štáty")
+        heading = [label for label in labels if label in HEADINGS]
+        lines = [label for label in labels if label.endswith(")") and label not in verdict]
+        question = [label for label in labels if label in QUESTIONS]
+        buttons = self.window.buttons()
+        figures = hear(notice, where, self.coverage)
+        shown = [short_figure(line) for line in lines]
+        check(len(heading) == 1 and notice.split(". ")[1] == heading[0].capitalize(),
+              f"{where}: the kind {heading} is said second")
+        check(len(lines) == 2 and shown == figures[:2]
+              and all(said_with_name(notice, line[:line.rindex(" (")]) for line in lines),
+              f"{where}: both states are said with their figures {shown}, heard {figures}")
+        check(len(question) == 1 and len(buttons) == 2 and question[0] in notice
+              and notice.index(question[0]) > notice.index(shown[-1] if shown else "")
+              and all(said_with_name(notice[notice.index(question[0]):], name)
+                      for name in buttons),
+              f"{where}: then the new question {question} and its states {buttons}")
+        braille_follows(self.speech.braille, line, before, buttons, where)
+
+    def choose(self, chord, state, where):
+        said = self.step(chord, f"choose {state}")
+        # Typed letters may choose a state on the way, each with its notice: the last
+        # tells the state chosen.
+        line = self.window.notice_line()
+        told = notices(said, line)
+        if not check(bool(told), f"{where}: a notice is spoken"):
+            return
+        notice = told[-1]
+        labels = self.window.labels("Informácie o štátoch")
+        chosen = find_all(self.window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
+
+        def after(caption):
+            return [label[len(caption):].strip() for label in labels if label.startswith(caption)]
+
+        area = labels[labels.index("Rozloha v km²:") + 1] if "Rozloha v km²:" in labels else ""
+        capital = after("Hlavné mesto:")
+        capital_name = capital[0].split(" (")[0] if capital else "?"
+        capital_people = re.findall(r"\(([\d ]+) ob\.\)", capital[0]) if capital else []
+        parts = ([chosen + ". ", whole(area)] + [whole(p) for p in after("Počet ob.:")]
+                 + [capital_name] + [whole(p) for p in capital_people]
+                 + after("Oblasť:") + after("Anglický názov:"))
+        check(chosen == state and notice.startswith(chosen + ". ")
+              and spoken_in_order([notice], parts),
+              f"{where}: {state} first, then its figures, capital, region and English name "
+              f"{parts} in {notice!r}")
+        hear(notice, where, self.coverage)
+        bars = self.window.bar_values("Informácie o štátoch")
+        words = []
+        for own, reference, of in ((0, 1, "rozlohy"), (2, 3, "počtu obyvateľov")):
+            if len(bars) == 4 and bars[reference] == 100:
+                words.append(f"je {int(bars[own])} percent")
+            elif len(bars) == 4:
+                words.append(f"Slovensko má {int(bars[reference])} percent")
+            words.append(of)
+        check(spoken_in_order([notice], words), f"{where}: the bars {bars} in words {words}")
+        braille_follows(self.speech.braille, line, [], [], where)
 
 
 def play(program, speech):
     app = application(program)
     if not check(app is not None, "the program shows up on the accessibility bus"):
-        return
+        return None
     window = Window(app.getChildAtIndex(0))
-    keys = Keyboard()
     wid = wait_for(lambda: window_id(program.pid), 10)
     if not check(bool(wid), "the program shows its window"):
-        return
+        return None
     # What a window manager does for a newly started program: give it the focus.
     subprocess.run(["xdotool", "windowfocus", window_id(program.pid)], check=False)
     speech.settle()
     spoken = speech.read()
     check(any("Globina 1.0" in said for said in spoken), f"Orca names the window: {spoken}")
-    names = window.bar_names()
-
-    def step(chord, why):
-        keys.type(chord[5:]) if chord.startswith("type:") else keys.press(chord)
-        speech.settle()
-        said = speech.read()
-        print(f"[{chord}] {why}")
-        for utterance in said:
-            print(f"    {utterance}")
-        names.update(window.bar_names())
-        no_bare_bar_value(said, names, chord)
-        return said
-
-    said = step("Tab", "to the first answer button")
     question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
+    told = notices(spoken)
+    check(len(question) == 1 and len(told) == 1 and told[0].startswith(question[0])
+          and all(said_with_name(told[0], name) for name in window.buttons())
+          and spoken[-1] == told[-1],
+          f"at start, before any key, the question {question} and both states are spoken, "
+          f"last, the last a pupil hears before a key: {spoken}")
+    pupil = Round(window, speech)
+
+    said = pupil.step("Tab", "to the first answer button")
     check(len(question) == 1 and spoken_in_order(said, [window.buttons()[0], question[0]]),
           f"the first answer button is spoken with the question {question}")
+    # Reviewed before any answer: the review Orca keeps must not hide the results later.
+    pupil.review("Porovnaj štáty", "before the first answer")
 
-    for answer, chord in enumerate(["space", "Tab", "space", "space", "Shift_L+Tab", "space"]):
-        said = step(chord, "answer" if chord == "space" else "to the other answer button")
-        if chord != "space":
+    for answer, chord in enumerate(["space", "Tab", "space", "space", "Shift_L+Tab", "Return"]):
+        if chord in ("space", "Return"):
+            pupil.answer(chord, f"answer {answer} ({chord})")
+        else:
+            said = pupil.step(chord, "to the other answer button")
             question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
             check(bool(question) and spoken_in_order(said, question),
                   f"the other button is spoken with the question {question}")
-            continue
-        parts = window.round()
-        check(len(parts) == 7 and spoken_in_order(said, parts),
-              f"after answer {answer}: {parts} are spoken in this order")
+        if answer == 3:  # two answers with Space on one button, the focus never moved
+            pupil.review("Porovnaj štáty", "after two answers on one button")
 
-    step("Control_L+Tab", "to the settings page")
-    step("Control_L+Tab", "to the information page")
-    said = step("type:slov", "choose a state by typing")
-    profile = window.profile()
-    check(len(profile) == 5 and profile[0] == "Anglický názov: Slovakia"
-          and spoken_in_order(said, ["Slovensko"] + profile),
-          f"typing 'slov' speaks Slovensko and its profile {profile}")
-    said = step("Down", "the next state")
-    profile = window.profile()
-    check(len(profile) == 5 and profile[0] != "Anglický názov: Slovakia"
-          and spoken_in_order(said, profile),
-          f"Down speaks the next state's profile {profile}")
-
-    chosen = profile and find_all(window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
-    step("Tab", "to the tabs")
-    said = step("Shift_L+Tab", "back to the state list")
+    for page in ("Nastavenia", "Informácie o štátoch"):
+        told = notices(pupil.step("Control_L+Tab", f"to the page {page}"))
+        check(len(told) == 1 and told[0].startswith(page + ". "),
+              f"turning to {page} speaks its name first: {told}")
+    pupil.choose("type:slov", "Slovensko", "typing 'slov'")
+    pupil.review("Informácie o štátoch", "after typing 'slov'")
+    said = pupil.step("Down", "the next state")
+    chosen = find_all(window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
+    told = notices(said, window.notice_line())
+    check(chosen != "Slovensko" and len(told) == 1 and told[0].startswith(chosen + ". "),
+          f"Down speaks the next state first: {told}")
+    # Down in the list, then the review, with no Tab or Shift+Tab between.
+    pupil.review("Informácie o štátoch", "after Down")
+    pupil.step("Tab", "to the tabs")
+    said = pupil.step("Shift_L+Tab", "back to the state list")
     check(spoken_in_order(said, [chosen]), f"the state list is spoken with {chosen!r}")
-
-    # Flat review from the top of the window, line by line, until Orca says nothing.
-    reviewed = step("Insert+KP_Home", "flat review: the top of the window")
-    for _ in range(16):
-        said = step("KP_Page_Up", "flat review: the next line")
-        if not said:
-            break
-        reviewed += said
-    reviewed = " ".join(reviewed)
-    texts = window.labels("Informácie o štátoch")
-    check(all(text in reviewed for text in texts),
-          f"flat review reaches every text of the page: {[t for t in texts if t not in reviewed]}")
+    for keys, state in FIGURE_TABLE:
+        pupil.choose(keys, state, f"{keys} for {state}")
     check(program.poll() is None, "the program is still running")
+    return pupil
+
+
+def report(pupil):
+    """The timing of the answers and the figures heard: a report, not a check."""
+    if pupil is None:
+        return
+    print("\nBefore the verdict, for each answer, from the key (words, seconds of audio):")
+    for words, seconds in pupil.timings:
+        print(f"    {words} words, {seconds:.2f} s")
+    if pupil.timings:
+        print(f"    mean: {sum(t[0] for t in pupil.timings) / len(pupil.timings):.1f} words, "
+              f"{sum(t[1] for t in pupil.timings) / len(pupil.timings):.2f} s")
+    shapes = sorted(pupil.coverage)
+    print("Figures heard, as (digits before any comma, with tenths):", shapes)
 
 
 def main():
     if len(sys.argv) != 2:
         print("usage: orca_check.py PATH/TO/globina", file=sys.stderr)
         return 2
-    for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("unshare", "util-linux")):
+    for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("unshare", "util-linux"),
+                          ("espeak-ng", "espeak-ng")):
         if not shutil.which(tool):
             skip(f"{tool} is missing (Debian package {package})")
     work = tempfile.mkdtemp(prefix="globina-orca.")
@@ -350,7 +624,7 @@ def main():
         speech.settle()
         speech.read()
         program = start_program(sys.argv[1])
-        play(program, speech)
+        report(play(program, speech))
     finally:
         for process in (program, orca):
             if process is not None and process.poll() is None:

@@ -1,0 +1,155 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpokenText.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "Countries.h"
+#include "CountryProfile.h"
+#include "NumberText.h"
+
+namespace globina {
+namespace {
+
+// The forms a Slovak noun takes after a number: 1, 2 to 4, and 0 or 5 and more
+// (numbers above 20 too: "dvadsaťdva miliónov"); a decimal takes the genitive
+// singular, "43,6 milióna".
+struct Forms {
+    const char* One;
+    const char* Few;
+    const char* Many;
+    const char* Fraction;
+};
+
+constexpr Forms Kilometres{"kilometer štvorcový", "kilometre štvorcové", "kilometrov štvorcových",
+                           "kilometra štvorcového"};
+constexpr Forms People{"obyvateľ", "obyvatelia", "obyvateľov", "obyvateľa"};
+constexpr Forms Thousands{"tisíc", "tisíc", "tisíc", "tisíca"};
+constexpr Forms Millions{"milión", "milióny", "miliónov", "milióna"};
+constexpr Forms Billions{"miliarda", "miliardy", "miliárd", "miliardy"};
+constexpr Forms Percent{"percento", "percentá", "percent", "percenta"};
+
+// The decimal comma the Slovak voice reads as one number with its tenths.
+constexpr char SpokenComma[] = ",";
+
+const char* FormFor(std::string_view figure, const Forms& forms) {
+    if (figure.find(',') != std::string_view::npos) return forms.Fraction;
+    if (figure == "1") return forms.One;
+    if (figure == "2" || figure == "3" || figure == "4") return forms.Few;
+    return forms.Many;
+}
+
+std::string Counted(std::string_view figure, const Forms& forms) {
+    return std::string(figure).append(" ").append(FormFor(figure, forms));
+}
+
+const Forms& UnitOf(Measure measure) { return measure == Measure::Area ? Kilometres : People; }
+
+std::string Whole(std::string_view figure) { return std::to_string(ParseNumber(figure)); }
+
+// "Slovensko má 12 percent jeho rozlohy": the share of the larger side, in words.
+std::string BarSentence(const BarPair& bars, const char* own, const char* ofSlovakia,
+                        const char* ofIts) {
+    if (bars.Reference == 100)
+        return std::string(own) + " je " + Counted(std::to_string(bars.Own), Percent) + " " +
+               ofSlovakia;
+    return "Slovensko má " + Counted(std::to_string(bars.Reference), Percent) + " " + ofIts;
+}
+
+}  // namespace
+
+std::string Sentences(const std::vector<std::string>& texts) {
+    std::string joined;
+    for (const std::string& text : texts) {
+        if (text.empty()) continue;
+        if (!joined.empty()) joined += ' ';
+        joined += text;
+        const char last = text.back();
+        if (last != '.' && last != '?' && last != '!') joined += '.';
+    }
+    return joined;
+}
+
+std::string SpokenWhole(std::string_view figure, Measure measure) {
+    return Counted(Whole(figure), UnitOf(measure));
+}
+
+std::string SpokenMagnitude(std::string_view figure, Measure measure) {
+    const Magnitude magnitude = MagnitudeOf(figure, SpokenComma);
+    const Forms& unit = UnitOf(measure);
+    switch (magnitude.Unit) {
+        case Scale::Units:
+            return Counted(magnitude.Figure, unit);
+        case Scale::Thousands:
+            return Counted(magnitude.Figure, Thousands) + " " + unit.Many;
+        case Scale::Millions:
+            return Counted(magnitude.Figure, Millions) + " " + unit.Many;
+        case Scale::Billions:
+            return Counted(magnitude.Figure, Billions) + " " + unit.Many;
+    }
+    return magnitude.Figure;
+}
+
+std::string SpokenName(std::string_view name) {
+    static constexpr std::array<std::pair<std::string_view, std::string_view>, 7> Words{{
+        {"Sv.", "Svätý"},
+        {"o.", "ostrov"},
+        {"fed.", "federatívne"},
+        {"Demokrat.", "Demokratická"},
+        {"rep.", "republika"},
+        {"arab.", "arabské"},
+        {"ĽDR", "ľudovodemokratická republika"},
+    }};
+    std::string spoken;
+    while (!name.empty()) {
+        const std::size_t end = std::min(name.find(' '), name.size());
+        std::string_view word = name.substr(0, end);
+        for (const auto& [written, said] : Words)
+            if (word == written) word = said;
+        if (!spoken.empty()) spoken += ' ';
+        spoken += word;
+        name.remove_prefix(std::min(end + 1, name.size()));
+    }
+    return spoken;
+}
+
+std::string SpokenQuestion(const QuizState& state) {
+    return Sentences({state.Question, SpokenName(state.Name1), SpokenName(state.Name2)});
+}
+
+std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next) {
+    const bool area = answered.Question == AreaQuestion;
+    const Measure measure = area ? Measure::Area : Measure::Population;
+    const auto has = [measure](const std::string& name, const std::string& figure) {
+        return SpokenName(name) + " má " + SpokenMagnitude(figure, measure);
+    };
+    return Sentences({choice == answered.FAnswer ? "Správne" : "Nesprávne",
+                      area ? "Rozloha" : "Počet obyvateľov", has(answered.Name1, answered.FValue1),
+                      has(answered.Name2, answered.FValue2), SpokenQuestion(next)});
+}
+
+std::optional<std::string> SpokenProfile(std::string_view name) {
+    const std::optional<std::size_t> row = FindCountry(name);
+    const std::optional<CountryProfile> profile = ProfileOf(name);
+    if (!row || !profile) return std::nullopt;
+    const CountryRow& country = Countries[*row];
+    std::string capital = "Hlavné mesto " + std::string(country.Capital);
+    if (!country.CapitalPopulation.empty())
+        capital += ", " + SpokenWhole(country.CapitalPopulation, Measure::Population);
+    return Sentences({
+        SpokenName(country.Name),
+        "Rozloha " + SpokenWhole(country.Area, Measure::Area),
+        "Počet obyvateľov " + Whole(country.Population),
+        capital,
+        "Oblasť " + std::string(country.Region),
+        "Anglický názov " + std::string(country.EnglishName),
+        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, "Rozloha", "rozlohy Slovenska",
+                    "jeho rozlohy"),
+        BarSentence({profile->PopulationBar, profile->ReferencePopulationBar}, "Počet obyvateľov",
+                    "počtu obyvateľov Slovenska", "jeho počtu obyvateľov"),
+    });
+}
+
+}  // namespace globina

@@ -1,0 +1,51 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+// What a screen reader says of a round or a state: the window's figures and names
+// written for the ear of a Slovak synthesiser. Figures stand without digit-group
+// spaces, which espeak-ng would read as numbers of their own; units and
+// abbreviations are words, in the forms Slovak gives them after each number; no
+// colon or parenthesis is left for a screen reader to name. Every text is a run of
+// sentences, so that a listener who stops after one has lost nothing before it.
+
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Quiz.h"
+
+namespace globina {
+
+// The texts joined as sentences: a full stop added where a text does not end in one
+// of its own (".", "?", "!"), empty texts left out.
+std::string Sentences(const std::vector<std::string>& texts);
+
+// What is measured: an area in square kilometres, or a number of people.
+enum class Measure { Area, Population };
+
+// A stored figure ("5 420 000") whole, with its unit: "5420000 obyvateľov",
+// "1 kilometer štvorcový".
+std::string SpokenWhole(std::string_view figure, Measure measure);
+
+// A stored figure in the short form the result lines show, its unit in words:
+// "43,6 milióna obyvateľov", "450 tisíc kilometrov štvorcových".
+std::string SpokenMagnitude(std::string_view figure, Measure measure);
+
+// A state's name with its abbreviations written out: "Demokrat. rep. Kongo" is
+// "Demokratická republika Kongo".
+std::string SpokenName(std::string_view name);
+
+// The question and its two states: "Ktorý z daných štátov má väčšiu rozlohu? Peru. Čad."
+std::string SpokenQuestion(const QuizState& state);
+
+// After an answer: the verdict first, then what was compared and both answered
+// states with their figures, then the next question. `answered` is the state before
+// the answer, `next` after it.
+std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next);
+
+// After a choice on the information page: the state, its figures, capital, region
+// and English name, then what the bars show beside Slovakia. None for no state.
+std::optional<std::string> SpokenProfile(std::string_view name);
+
+}  // namespace globina

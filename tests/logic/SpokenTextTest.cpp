@@ -1,0 +1,194 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "SpokenText.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace globina {
+namespace {
+
+struct SentencesCase {
+    std::vector<std::string> Texts;
+    std::string Spoken;
+};
+
+class SentencesJoin : public testing::TestWithParam<SentencesCase> {};
+
+TEST_P(SentencesJoin, EachEndedOnce) { EXPECT_EQ(Sentences(GetParam().Texts), GetParam().Spoken); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, SentencesJoin,
+    testing::Values(SentencesCase{{"Správne", "Rozloha",
+                                   "Čad má 1,3 milióna kilometrov štvorcových"},
+                                  "Správne. Rozloha. Čad má 1,3 milióna kilometrov štvorcových."},
+                    SentencesCase{{"Ktorý z daných štátov má väčšiu rozlohu?", "Peru"},
+                                  "Ktorý z daných štátov má väčšiu rozlohu? Peru."},
+                    SentencesCase{{"Washington, D.C.", "Kuba!"}, "Washington, D.C. Kuba!"},
+                    SentencesCase{{"", "Niue", ""}, "Niue."}, SentencesCase{{}, ""}));
+
+struct FigureCase {
+    std::string Figure;  // as the table stores it
+    Measure Of;
+    std::string Spoken;
+};
+
+class MagnitudeSpoken : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(MagnitudeSpoken, UnitInWords) {
+    EXPECT_EQ(SpokenMagnitude(GetParam().Figure, GetParam().Of), GetParam().Spoken);
+}
+
+// Each unit, whole and with tenths, the forms after 1, 2 to 4 and 5 or more, and the
+// largest and smallest figures the quiz can compare.
+INSTANTIATE_TEST_SUITE_P(
+    Figures, MagnitudeSpoken,
+    testing::Values(FigureCase{"1 278 720 000", Measure::Population, "1,3 miliardy obyvateľov"},
+                    FigureCase{"1 037 955 000", Measure::Population, "1 miliarda obyvateľov"},
+                    FigureCase{"279 310 000", Measure::Population, "279,3 milióna obyvateľov"},
+                    FigureCase{"43 586 000", Measure::Population, "43,6 milióna obyvateľov"},
+                    FigureCase{"17 075 400", Measure::Area, "17,1 milióna kilometrov štvorcových"},
+                    FigureCase{"9 984 670", Measure::Area, "10 miliónov kilometrov štvorcových"},
+                    FigureCase{"1 958 201", Measure::Area, "2 milióny kilometrov štvorcových"},
+                    FigureCase{"1 000 000", Measure::Population, "1 milión obyvateľov"},
+                    FigureCase{"999 999", Measure::Population, "1000 tisíc obyvateľov"},
+                    FigureCase{"449 964", Measure::Area, "450 tisíc kilometrov štvorcových"},
+                    FigureCase{"112 090", Measure::Area, "112,1 tisíca kilometrov štvorcových"},
+                    FigureCase{"49 035", Measure::Area, "49 tisíc kilometrov štvorcových"},
+                    FigureCase{"1 000", Measure::Population, "1 tisíc obyvateľov"},
+                    FigureCase{"682", Measure::Population, "682 obyvateľov"},
+                    FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
+                    FigureCase{"3", Measure::Area, "3 kilometre štvorcové"},
+                    FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+
+class WholeSpoken : public testing::TestWithParam<FigureCase> {};
+
+TEST_P(WholeSpoken, WithoutDigitGroups) {
+    EXPECT_EQ(SpokenWhole(GetParam().Figure, GetParam().Of), GetParam().Spoken);
+}
+
+// Every digit-group width, the smallest and largest figures of the table.
+INSTANTIATE_TEST_SUITE_P(
+    Figures, WholeSpoken,
+    testing::Values(FigureCase{"1 278 720 000", Measure::Population, "1278720000 obyvateľov"},
+                    FigureCase{"145 215 000", Measure::Population, "145215000 obyvateľov"},
+                    FigureCase{"17 075 400", Measure::Area, "17075400 kilometrov štvorcových"},
+                    FigureCase{"5 420 000", Measure::Population, "5420000 obyvateľov"},
+                    FigureCase{"441 453", Measure::Population, "441453 obyvateľov"},
+                    FigureCase{"49 035", Measure::Area, "49035 kilometrov štvorcových"},
+                    FigureCase{"1 000", Measure::Population, "1000 obyvateľov"},
+                    FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
+                    FigureCase{"2", Measure::Area, "2 kilometre štvorcové"},
+                    FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+
+struct NameCase {
+    std::string Written;
+    std::string Spoken;
+};
+
+class NameSpoken : public testing::TestWithParam<NameCase> {};
+
+TEST_P(NameSpoken, AbbreviationsWrittenOut) {
+    EXPECT_EQ(SpokenName(GetParam().Written), GetParam().Spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, NameSpoken,
+    testing::Values(NameCase{"Slovensko", "Slovensko"},
+                    NameCase{"Mikronézske fed. štáty", "Mikronézske federatívne štáty"},
+                    NameCase{"Sv. Tomáš a Princov o.", "Svätý Tomáš a Princov ostrov"},
+                    NameCase{"Demokrat. rep. Kongo", "Demokratická republika Kongo"},
+                    NameCase{"Dominikánska rep.", "Dominikánska republika"},
+                    NameCase{"Sv. Vincent a Grenadíny", "Svätý Vincent a Grenadíny"},
+                    NameCase{"Spojené arab. emiráty", "Spojené arabské emiráty"},
+                    NameCase{"Kórejská ĽDR", "Kórejská ľudovodemokratická republika"}));
+
+QuizState Question(const char* question, const char* name1, const char* value1, const char* name2,
+                   const char* value2, int larger) {
+    return {larger, value1, value2, question, name1, name2};
+}
+
+struct RoundCase {
+    QuizState Answered;
+    int Choice;
+    std::string Spoken;
+};
+
+class RoundSpoken : public testing::TestWithParam<RoundCase> {};
+
+TEST_P(RoundSpoken, VerdictFirst) {
+    const QuizState next = Question(PopulationQuestion, "Južná Afrika", "43 586 000",
+                                    "Demokrat. rep. Kongo", "51 965 000", 2);
+    EXPECT_EQ(SpokenRound(GetParam().Answered, GetParam().Choice, next), GetParam().Spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Rounds, RoundSpoken,
+    testing::Values(
+        RoundCase{Question(AreaQuestion, "Mexiko", "1 958 201", "Švédsko", "449 964", 1), 1,
+                  "Správne. Rozloha. Mexiko má 2 milióny kilometrov štvorcových. Švédsko má 450 "
+                  "tisíc kilometrov štvorcových. Ktorý z daných štátov má viac obyvateľov? Južná "
+                  "Afrika. Demokratická republika Kongo."},
+        RoundCase{Question(PopulationQuestion, "Čína", "1 278 720 000", "Sv. Tomáš a Princov o.",
+                           "140 000", 1),
+                  2,
+                  "Nesprávne. Počet obyvateľov. Čína má 1,3 miliardy obyvateľov. Svätý Tomáš a "
+                  "Princov ostrov má 140 tisíc obyvateľov. Ktorý z daných štátov má viac "
+                  "obyvateľov? Južná Afrika. Demokratická republika Kongo."}));
+
+struct ProfileCase {
+    std::string Name;
+    std::string Spoken;
+};
+
+class ProfileSpoken : public testing::TestWithParam<ProfileCase> {};
+
+TEST_P(ProfileSpoken, StateFirstBarsInWords) {
+    EXPECT_EQ(SpokenProfile(GetParam().Name), GetParam().Spoken);
+}
+
+// Slovakia itself; states smaller than Slovakia on both bars, larger on both, and
+// mixed; a capital without its population.
+INSTANTIATE_TEST_SUITE_P(
+    States, ProfileSpoken,
+    testing::Values(
+        ProfileCase{"Slovensko",
+                    "Slovensko. Rozloha 49035 kilometrov štvorcových. Počet obyvateľov 5420000. "
+                    "Hlavné mesto Bratislava, 441453 obyvateľov. Oblasť Stredná Európa. Anglický "
+                    "názov Slovakia. Rozloha je 100 percent rozlohy Slovenska. Počet obyvateľov je "
+                    "100 percent počtu obyvateľov Slovenska."},
+        ProfileCase{"Vatikán",
+                    "Vatikán. Rozloha 1 kilometer štvorcový. Počet obyvateľov 1000. Hlavné mesto "
+                    "Vatikán, 1000 obyvateľov. Oblasť Južná Európa. Anglický názov Vatican City. "
+                    "Rozloha je 0 percent rozlohy Slovenska. Počet obyvateľov je 0 percent počtu "
+                    "obyvateľov Slovenska."},
+        ProfileCase{"Čína",
+                    "Čína. Rozloha 9557172 kilometrov štvorcových. Počet obyvateľov 1278720000. "
+                    "Hlavné mesto Peking, 6690000 obyvateľov. Oblasť Východná Ázia. Anglický názov "
+                    "China. Slovensko má 1 percento jeho rozlohy. Slovensko má 0 percent jeho "
+                    "počtu obyvateľov."},
+        ProfileCase{"Nauru",
+                    "Nauru. Rozloha 21 kilometrov štvorcových. Počet obyvateľov 12000. Hlavné "
+                    "mesto Yaren. Oblasť Mikronézia. Anglický názov Nauru. Rozloha je 0 percent "
+                    "rozlohy Slovenska. Počet obyvateľov je 0 percent počtu obyvateľov "
+                    "Slovenska."},
+        ProfileCase{"Slovinsko",
+                    "Slovinsko. Rozloha 20273 kilometrov štvorcových. Počet obyvateľov 1992000. "
+                    "Hlavné mesto Ľubľana, 265881 obyvateľov. Oblasť Juhovýchodná Európa. "
+                    "Anglický názov Slovenia. Rozloha je 41 percent rozlohy Slovenska. Počet "
+                    "obyvateľov je 37 percent počtu obyvateľov Slovenska."},
+        ProfileCase{"Fínsko",
+                    "Fínsko. Rozloha 338145 kilometrov štvorcových. Počet obyvateľov 5188000. "
+                    "Hlavné mesto Helsinki, 559718 obyvateľov. Oblasť Severná Európa. Anglický "
+                    "názov Finland. Slovensko má 15 percent jeho rozlohy. Počet obyvateľov je 96 "
+                    "percent počtu obyvateľov Slovenska."}));
+
+TEST(ProfileSpoken, NoneForNoState) {
+    EXPECT_EQ(SpokenProfile(""), std::nullopt);
+    EXPECT_EQ(SpokenProfile("Atlantída"), std::nullopt);
+}
+
+}  // namespace
+}  // namespace globina
