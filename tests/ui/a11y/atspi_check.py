@@ -82,11 +82,16 @@ def children(node):
 
 
 def find_all(node, role, name=None):
-    found = [node] if node.getRole() == role and name in (None, node.name) else []
-    # A list's 198 items are read only when they are looked for: each costs a call.
-    if node.getRole() != pyatspi.ROLE_COMBO_BOX or role == pyatspi.ROLE_LIST_ITEM:
-        for child in children(node):
-            found.extend(find_all(child, role, name))
+    try:
+        found = [node] if node.getRole() == role and name in (None, node.name) else []
+        # A list's 198 items are read only when they are looked for: each costs a call.
+        if node.getRole() != pyatspi.ROLE_COMBO_BOX or role == pyatspi.ROLE_LIST_ITEM:
+            for child in children(node):
+                found.extend(find_all(child, role, name))
+    except GLib.GError:
+        # The window renews a control's accessible object when it first appears: one
+        # listed a moment ago may be gone. The callers wait and look again.
+        return []
     return found
 
 
@@ -154,13 +159,19 @@ class Window:
         pyatspi.Registry.registerEventListener(self.focused_line, "object:state-changed:focused")
 
     def shown_notification(self, event):
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
-            self.announced.append(notice_text(event.source))
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.announced.append(notice_text(event.source))
+        except GLib.GError:
+            pass  # a renewed control's old object, gone before it was read
 
     def focused_line(self, event):
-        if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
-                and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
-            self.announced.append(event.source.name)
+        try:
+            if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
+                    and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
+                self.announced.append(event.source.name)
+        except GLib.GError:
+            pass  # as above
 
     def page(self, index):
         return self.pages[index]
