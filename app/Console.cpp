@@ -29,9 +29,10 @@ bool Leads(DWORD stream) {
 
 void UseStartingConsole() {
     if (Leads(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    std::FILE* ignored = nullptr;
-    freopen_s(&ignored, "CONOUT$", "w", stdout);
-    freopen_s(&ignored, "CONOUT$", "w", stderr);
+    std::FILE* reopened = nullptr;
+    if (freopen_s(&reopened, "CONOUT$", "w", stdout) != 0 ||
+        freopen_s(&reopened, "CONOUT$", "w", stderr) != 0)
+        return;
     // The help text has Slovak letters, written as UTF-8 (the manifest's code page).
     SetConsoleOutputCP(CP_UTF8);
 }

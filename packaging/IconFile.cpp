@@ -23,7 +23,8 @@
 namespace {
 
 void AppendLittleEndian(QByteArray& out, std::uint32_t value, int bytes) {
-    for (int byte = 0; byte < bytes; ++byte) out += static_cast<char>((value >> (8 * byte)) & 0xFFu);
+    for (int byte = 0; byte < bytes; ++byte)
+        out += static_cast<char>((value >> (8 * byte)) & 0xFFU);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ namespace globina {
 
 // The icon of the SVG file PATH; ends the program when it cannot be read.
 inline QIcon ReadIconOrExit(const char* program, const char* path) {
-    const QIcon icon(QString::fromLocal8Bit(path));
+    QIcon icon(QString::fromLocal8Bit(path));
     if (icon.isNull()) {
         std::fprintf(stderr, "%s: cannot read %s (SVG plugins missing?)\n", program, path);
         std::exit(1);
@@ -28,10 +28,10 @@ inline QIcon ReadIconOrExit(const char* program, const char* path) {
 // not a size it can be drawn at.
 inline QImage RenderIconOrExit(const char* program, const QIcon& icon, const char* size) {
     const int pixels = std::atoi(size);
-    const QImage image =
-        pixels > 0 ? icon.pixmap(pixels, pixels).toImage().convertToFormat(
-                         QImage::Format_ARGB32_Premultiplied)
-                   : QImage();
+    QImage image = pixels > 0 ? icon.pixmap(pixels, pixels)
+                                    .toImage()
+                                    .convertToFormat(QImage::Format_ARGB32_Premultiplied)
+                              : QImage();
     if (image.size() != QSize(pixels, pixels)) {
         std::fprintf(stderr, "%s: cannot render the icon at %s pixels\n", program, size);
         std::exit(1);

@@ -22,8 +22,8 @@ TEST(WindowsIconFile, HoldsTheInstalledIconAtEverySize) {
     for (int index = 0; index < reader.imageCount(); ++index) {
         ASSERT_TRUE(reader.jumpToImage(index));
         const QImage image = reader.read().convertToFormat(QImage::Format_ARGB32);
-        ASSERT_FALSE(image.isNull()) << "image " << index << ": "
-                                     << reader.errorString().toStdString();
+        ASSERT_FALSE(image.isNull())
+            << "image " << index << ": " << reader.errorString().toStdString();
         ASSERT_EQ(image.width(), image.height());
         sizes << image.width();
         const QImage expected = installed.pixmap(image.width(), image.height())
