@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CommandLine.h"
+#include "app/CommandLine.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QString>
 #include <string_view>
 
-#include "Console.h"
+#include "app/Console.h"
 
 namespace globina {
 

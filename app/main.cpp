@@ -5,10 +5,11 @@
 #include <QApplication>
 #include <string_view>
 
-#include "ApplicationSetUp.h"
-#include "CommandLine.h"
-#include "Titles.h"
-#include "Unit1.h"
+#include "app/CommandLine.h"
+#include "generated/Identity.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/Titles.h"
+#include "ui/Unit1.h"
 
 static_assert(std::string_view(globina::WindowCaption).ends_with(GLOBINA_VERSION),
               "the window's caption names the version that --version prints");

@@ -2,8 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <benchmark/benchmark.h>
 
-#include "NumberText.h"
-#include "Quiz.h"
+#include "data/NumberText.h"
+#include "logic/Quiz.h"
 
 namespace globina {
 namespace {

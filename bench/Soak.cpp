@@ -30,14 +30,14 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ApplicationSetUp.h"
-#include "Countries.h"
-#include "DecimalSeparator.h"
-#include "Driver.h"
-#include "Gauge.h"
-#include "MagnitudeReference.h"
-#include "NumberText.h"
-#include "Unit1.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
+#include "tests/support/Driver.h"
+#include "tests/support/MagnitudeReference.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string_view>
 
 // `Countries`: rows grouped by region, in the order of the regions and of the names within them.
-#include "CountryTable.h"
+#include "data/CountryTable.h"
 
 namespace globina {
 

@@ -18,7 +18,7 @@
 //   that make up the city, as its capital figure is usually given; the City of
 //   Brussels alone is one of them, a part of the town of about 140 000.
 
-#include "CountryRow.h"
+#include "data/CountryRow.h"
 
 namespace globina {
 

@@ -3,7 +3,7 @@
 // The table's rules, checked when the program is built: a wrong row fails
 // the build instead of showing up as a strange bar or quiz question.
 
-#include "Countries.h"
+#include "data/Countries.h"
 
 #include <array>
 #include <cstddef>

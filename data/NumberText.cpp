@@ -1,12 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "NumberText.h"
+#include "data/NumberText.h"
 
 #include <array>
 #include <charconv>
 #include <system_error>
 
-#include "ExtendedArithmetic.h"
+#include "numeric/ExtendedArithmetic.h"
 
 namespace globina {
 namespace {

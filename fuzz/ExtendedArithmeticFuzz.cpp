@@ -14,8 +14,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "ExtendedReference.h"
-#include "WideArithmetic.h"
+#include "numeric/WideArithmetic.h"
+#include "tests/support/ExtendedReference.h"
 
 namespace {
 

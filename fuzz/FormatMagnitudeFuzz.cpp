@@ -16,9 +16,9 @@
 #include <string>
 #include <string_view>
 
-#include "MagnitudeReference.h"
-#include "NumberText.h"
-#include "Printable.h"
+#include "data/NumberText.h"
+#include "fuzz/Printable.h"
+#include "tests/support/MagnitudeReference.h"
 
 namespace {
 

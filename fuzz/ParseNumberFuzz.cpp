@@ -12,8 +12,8 @@
 #include <string>
 #include <string_view>
 
-#include "NumberText.h"
-#include "Printable.h"
+#include "data/NumberText.h"
+#include "fuzz/Printable.h"
 
 namespace {
 

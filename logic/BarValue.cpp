@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BarValue.h"
+#include "logic/BarValue.h"
 
-#include "ExtendedArithmetic.h"
+#include "numeric/ExtendedArithmetic.h"
 
 namespace globina {
 

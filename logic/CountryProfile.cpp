@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountryProfile.h"
+#include "logic/CountryProfile.h"
 
-#include "BarValue.h"
-#include "Countries.h"
-#include "NumberText.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
+#include "logic/BarValue.h"
 
 namespace globina {
 BarPair CompareWithReference(std::int32_t value, std::int32_t reference) {

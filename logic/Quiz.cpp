@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Quiz.h"
+#include "logic/Quiz.h"
 
 #include <array>
 #include <cstdlib>
 #include <string_view>
 
-#include "BarValue.h"
-#include "Countries.h"
-#include "NumberText.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
+#include "logic/BarValue.h"
 
 namespace globina {
 namespace {

@@ -8,8 +8,8 @@
 #include <string>
 #include <string_view>
 
-#include "DesignColours.h"
-#include "Random.h"
+#include "logic/DesignColours.h"
+#include "logic/Random.h"
 
 namespace globina {
 

@@ -1,14 +1,14 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "SpokenText.h"
+#include "logic/SpokenText.h"
 
 #include <algorithm>
 #include <array>
 #include <utility>
 
-#include "Countries.h"
-#include "CountryProfile.h"
-#include "NumberText.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
+#include "logic/CountryProfile.h"
 
 namespace globina {
 namespace {

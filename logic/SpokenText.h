@@ -13,7 +13,7 @@
 #include <string_view>
 #include <vector>
 
-#include "Quiz.h"
+#include "logic/Quiz.h"
 
 namespace globina {
 

@@ -18,7 +18,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "IconRendering.h"
+#include "packaging/IconRendering.h"
 
 namespace {
 

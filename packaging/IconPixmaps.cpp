@@ -17,7 +17,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "IconRendering.h"
+#include "packaging/IconRendering.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "WindowIcon.h"
+#include "packaging/WindowIcon.h"
 
 #include <cstddef>
 #include <iterator>
@@ -8,7 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 
-#include "IconPixels.h"
+#include "generated/IconPixels.h"
 
 namespace globina {
 

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Accessibility.h"
+#include "ui/Accessibility.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -12,8 +12,8 @@
 #include <QString>
 #include <QTabWidget>
 
-#include "Gauge.h"
-#include "Unit1.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 namespace globina {
 

@@ -1,14 +1,15 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ApplicationSetUp.h"
+#include "ui/ApplicationSetUp.h"
 
 #include <QApplication>
 #include <QString>
 
-#include "Accessibility.h"
-#include "PaletteStyle.h"
-#include "Titles.h"
-#include "WindowIcon.h"
+#include "generated/Identity.h"
+#include "packaging/WindowIcon.h"
+#include "ui/Accessibility.h"
+#include "ui/PaletteStyle.h"
+#include "ui/Titles.h"
 
 namespace globina {
 
@@ -22,7 +23,7 @@ void NameApplication() {
 void SetUpApplication() {
     NameApplication();
     // The installed desktop entry's name, so docks and Wayland match the window to it.
-    QGuiApplication::setDesktopFileName(QStringLiteral("sk.globina.Globina"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(GLOBINA_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
 
     // Before any window exists, so that Qt asks the factory about every one of them.

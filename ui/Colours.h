@@ -5,7 +5,7 @@
 
 #include <QColor>
 
-#include "DesignColours.h"
+#include "logic/DesignColours.h"
 
 namespace globina {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ErrorGuard.h"
+#include "ui/ErrorGuard.h"
 
 #include <QMessageBox>
 
-#include "Titles.h"
+#include "ui/Titles.h"
 
 namespace globina {
 

@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Fonts.h"
+#include "ui/Fonts.h"
 
 #include <QFontMetrics>
 
-#include "InstalledFaces.h"
+#include "ui/startup/InstalledFaces.h"
 
 namespace globina {
 

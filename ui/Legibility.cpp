@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Legibility.h"
+#include "ui/Legibility.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -10,7 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "Colours.h"
+#include "ui/Colours.h"
 
 namespace globina {
 

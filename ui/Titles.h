@@ -4,9 +4,11 @@
 // The program's two names: the application title that captions its error
 // boxes and names it to the desktop, and the main window's caption.
 
+#include "generated/Identity.h"
+
 namespace globina {
 
 inline constexpr char ApplicationTitle[] = "Globina";
-inline constexpr char WindowCaption[] = "Globina 1.0";
+inline constexpr char WindowCaption[] = "Globina " GLOBINA_VERSION;
 
 }  // namespace globina

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Unit1.h"
+#include "ui/Unit1.h"
 
 #include <cstdint>
 #include <initializer_list>
@@ -30,20 +30,20 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "Accessibility.h"
-#include "Colours.h"
-#include "Countries.h"
-#include "CountryProfile.h"
-#include "DecimalSeparator.h"
-#include "ErrorGuard.h"
-#include "Fonts.h"
-#include "Gauge.h"
-#include "LazyPopupList.h"
-#include "Legibility.h"
-#include "SpokenText.h"
-#include "StateListOrder.h"
-#include "Titles.h"
-#include "WhenFirstShown.h"
+#include "data/Countries.h"
+#include "generated/StateListOrder.h"
+#include "logic/CountryProfile.h"
+#include "logic/SpokenText.h"
+#include "ui/Accessibility.h"
+#include "ui/Colours.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Fonts.h"
+#include "ui/Gauge.h"
+#include "ui/Legibility.h"
+#include "ui/Titles.h"
+#include "ui/startup/LazyPopupList.h"
+#include "ui/startup/WhenFirstShown.h"
 
 namespace globina {
 
@@ -188,8 +188,8 @@ Tf::Tf(QWidget* parent)
     setAutoFillBackground(true);
 
     Label1 = NewLabel(this, "Label1", 0, ClientHeight - 13,
-                      "Globina 1.0 – štáty sveta a ich údaje okolo roku 2002", Sizing::FixedCentred,
-                      ClientWidth, 13);
+                      "Globina " GLOBINA_VERSION " – štáty sveta a ich údaje okolo roku 2002",
+                      Sizing::FixedCentred, ClientWidth, 13);
     SetColour(Label1, QPalette::Window, ToQColor(colours::clSkyBlue));
 
     PageControl1 = Named(new QTabWidget(this), "PageControl1");

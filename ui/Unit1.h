@@ -9,8 +9,8 @@
 #include <QString>
 #include <QWidget>
 
-#include "Quiz.h"
-#include "Random.h"
+#include "logic/Quiz.h"
+#include "logic/Random.h"
 
 class QButtonGroup;
 class QComboBox;

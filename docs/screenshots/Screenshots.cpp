@@ -12,8 +12,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-#include "ApplicationSetUp.h"
-#include "Unit1.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/Unit1.h"
 
 namespace {
 

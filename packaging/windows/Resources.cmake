@@ -7,9 +7,9 @@ set(GLOBINA_WINDOWS_ICON ${CMAKE_CURRENT_BINARY_DIR}/generated/globina.ico)
 add_custom_command(
   OUTPUT ${GLOBINA_WINDOWS_ICON}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-  COMMAND ${icon_file} ${CMAKE_CURRENT_SOURCE_DIR}/${GLOBINA_APP_ID}.svg
+  COMMAND ${icon_file} ${GLOBINA_ICON_SVG}
           ${GLOBINA_WINDOWS_ICON} ${GLOBINA_WINDOWS_ICON_SIZES}
-  DEPENDS ${icon_file} ${GLOBINA_APP_ID}.svg
+  DEPENDS ${icon_file} ${GLOBINA_ICON_SVG}
   COMMENT "Drawing the Windows icon at 16 to 256 pixels"
   VERBATIM)
 

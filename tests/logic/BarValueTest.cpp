@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "BarValue.h"
+#include "logic/BarValue.h"
 
 #include <gtest/gtest.h>
 

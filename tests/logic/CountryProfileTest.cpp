@@ -1,10 +1,10 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "CountryProfile.h"
+#include "logic/CountryProfile.h"
 
 #include <gtest/gtest.h>
 
-#include "Countries.h"
+#include "data/Countries.h"
 
 namespace globina {
 namespace {

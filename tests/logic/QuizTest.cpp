@@ -1,13 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "Quiz.h"
+#include "logic/Quiz.h"
 
 #include <gtest/gtest.h>
 
 #include <set>
 
-#include "Countries.h"
-#include "NumberText.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
 
 namespace globina {
 namespace {

@@ -12,10 +12,10 @@
 
 #include <gtest/gtest.h>
 
-#include "BarValue.h"
-#include "ExtendedReference.h"
-#include "MagnitudeReference.h"
-#include "NumberText.h"
+#include "data/NumberText.h"
+#include "logic/BarValue.h"
+#include "tests/support/ExtendedReference.h"
+#include "tests/support/MagnitudeReference.h"
 
 namespace globina {
 namespace {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "WindowIcon.h"
+#include "packaging/WindowIcon.h"
 
 namespace {
 

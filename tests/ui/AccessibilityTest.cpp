@@ -19,13 +19,13 @@
 #include <utility>
 #include <vector>
 
-#include "Accessibility.h"
-#include "CountryProfile.h"
-#include "Driver.h"
-#include "Gauge.h"
-#include "SpokenText.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "logic/CountryProfile.h"
+#include "logic/SpokenText.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Accessibility.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 using globina::TGauge;

@@ -25,11 +25,11 @@
 #include <utility>
 #include <vector>
 
-#include "Colours.h"
-#include "Driver.h"
-#include "Legibility.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Colours.h"
+#include "ui/Legibility.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 namespace colours = globina::colours;

@@ -11,10 +11,10 @@
 
 #include <string>
 
-#include "Driver.h"
-#include "NumberText.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "data/NumberText.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Unit1.h"
 
 class DecimalSeparatorTest : public QObject {
     Q_OBJECT

@@ -10,11 +10,11 @@
 
 #include <functional>
 
-#include "Driver.h"
-#include "ErrorGuard.h"
-#include "NumberText.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "data/NumberText.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/ErrorGuard.h"
+#include "ui/Unit1.h"
 
 namespace {
 

@@ -6,8 +6,8 @@
 #include <QPixmap>
 #include <QTest>
 
-#include "Gauge.h"
-#include "TestMain.h"
+#include "tests/support/TestMain.h"
+#include "ui/Gauge.h"
 
 using globina::TGauge;
 

@@ -20,11 +20,11 @@
 
 #include <cmath>
 
-#include "ApplicationSetUp.h"
-#include "Colours.h"
-#include "Driver.h"
-#include "Gauge.h"
-#include "Unit1.h"
+#include "tests/support/Driver.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/Colours.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 using globina::TGauge;

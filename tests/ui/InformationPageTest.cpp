@@ -16,15 +16,15 @@
 #include <initializer_list>
 #include <optional>
 
-#include "CountryProfile.h"
+#include "logic/CountryProfile.h"
 #ifdef GLOBINA_ORDER_OF_THE_BUILD_MACHINE
-#include "Countries.h"
-#include "StateListOrder.h"
+#include "data/Countries.h"
+#include "generated/StateListOrder.h"
 #endif
-#include "Driver.h"
-#include "Gauge.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 

@@ -13,10 +13,10 @@
 
 #include <optional>
 
-#include "CountryProfile.h"
-#include "Driver.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "logic/CountryProfile.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 

@@ -9,13 +9,13 @@
 #include <QSet>
 #include <QTest>
 
-#include "BarValue.h"
-#include "Colours.h"
-#include "DecimalSeparator.h"
-#include "Driver.h"
-#include "Gauge.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "logic/BarValue.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/Colours.h"
+#include "ui/DecimalSeparator.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 

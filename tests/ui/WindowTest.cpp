@@ -20,13 +20,13 @@
 #include <QTabWidget>
 #include <QTest>
 
-#include "ApplicationSetUp.h"
-#include "Colours.h"
-#include "Driver.h"
-#include "Fonts.h"
-#include "Gauge.h"
-#include "TestMain.h"
-#include "Unit1.h"
+#include "tests/support/Driver.h"
+#include "tests/support/TestMain.h"
+#include "ui/ApplicationSetUp.h"
+#include "ui/Colours.h"
+#include "ui/Fonts.h"
+#include "ui/Gauge.h"
+#include "ui/Unit1.h"
 
 using globina::Tf;
 using globina::TGauge;

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "LazyPopupList.h"
+#include "ui/startup/LazyPopupList.h"
 
 #include <QAbstractItemDelegate>
 

@@ -20,7 +20,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "Countries.h"
+#include "data/Countries.h"
 
 int main(int argc, char* argv[]) {
     if (argc != 2) {
@@ -45,7 +45,7 @@ int main(int argc, char* argv[]) {
         "#pragma once\n\n"
         "#include <array>\n"
         "#include <cstdint>\n\n"
-        "#include \"Countries.h\"\n\n"
+        "#include \"data/Countries.h\"\n\n"
         "namespace globina {\n\n"
         "inline constexpr std::array<std::uint16_t, CountryCount> StateListOrder{{";
     for (std::size_t index = 0; index < rows.size(); ++index) {

@@ -8,7 +8,7 @@
 #include <QApplication>
 #include <QTest>
 
-#include "ApplicationSetUp.h"
+#include "ui/ApplicationSetUp.h"
 
 #define GLOBINA_UI_TEST_MAIN(TestClass)                     \
     int main(int argc, char* argv[]) {                      \

@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExtendedArithmetic.h"
+#include "numeric/ExtendedArithmetic.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <limits>
 #include <random>
 
-#include "ExtendedReference.h"
-#include "WideArithmetic.h"
+#include "numeric/WideArithmetic.h"
+#include "tests/support/ExtendedReference.h"
 
 namespace globina {
 namespace {

@@ -20,10 +20,10 @@
 #include <string>
 #include <string_view>
 
-#include "Countries.h"
-#include "NumberText.h"
-#include "Quiz.h"
-#include "Unit1.h"
+#include "data/Countries.h"
+#include "data/NumberText.h"
+#include "logic/Quiz.h"
+#include "ui/Unit1.h"
 
 namespace driver {
 

@@ -13,7 +13,7 @@
 #include <limits>
 #include <string>
 
-#include "ExtendedArithmetic.h"
+#include "numeric/ExtendedArithmetic.h"
 
 #if defined(GLOBINA_HAVE_MPFR)
 #define MPFR_USE_INTMAX_T 1

@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ExtendedArithmetic.h"
+#include "numeric/ExtendedArithmetic.h"
 
 #include <bit>
 #include <limits>
 
-#include "WideArithmetic.h"
+#include "numeric/WideArithmetic.h"
 
 namespace globina {
 namespace {
