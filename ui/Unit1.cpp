@@ -39,11 +39,14 @@
 #include "ui/DecimalSeparator.h"
 #include "ui/ErrorGuard.h"
 #include "ui/Fonts.h"
-#include "ui/Gauge.h"
 #include "ui/Legibility.h"
 #include "ui/Titles.h"
 #include "ui/startup/LazyPopupList.h"
 #include "ui/startup/WhenFirstShown.h"
+#include "ui/widgets/TDecorationLabel.h"
+#include "ui/widgets/TGauge.h"
+#include "ui/widgets/TNotice.h"
+#include "ui/widgets/TRadioGroup.h"
 
 namespace globina {
 
