@@ -3,7 +3,12 @@
 #pragma once
 // The main window `f` of class Tf: three pages built in code the way the form
 // designer laid them out, and the handlers that move values between the
-// controls and the comparison logic.
+// controls and the comparison logic. Its files by role: ui/Unit1Form.cpp (the
+// window, its page control, tab order and wiring), ui/Unit1QuizPage.cpp,
+// ui/Unit1SettingsPage.cpp and ui/Unit1InformationPage.cpp (each page's controls),
+// ui/Unit1Handlers.cpp (what a click, a choice or activation does), ui/Unit1Keys.cpp
+// (the keys that behave as on the design's desktop) and ui/Unit1Controls.h (how the
+// pages make their controls).
 
 #include <QList>
 #include <QString>
@@ -91,7 +96,8 @@ private:
     void BuildInformationPage();
     void LayOutInformationPage();
     void NameForAssistiveTechnology();
-    void SetUpKeyboard();
+    void SetTabOrder();
+    void SetUpKeys();
     void FillStateList();
     void Answer(int choice);
     // A page as a screen reader hears it when it is turned to: its name, then what it holds.
