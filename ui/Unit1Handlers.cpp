@@ -1,8 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What the window does when it is made (FormCreate), answered (Button1Click,
-// Button2Click, Answer), asked about a state (ComboBox1Change), turned to a page
-// (SpokenPage) and first activated (the greeting).
+// What the window does when it is made (FormCreate: the state list filled, the first
+// question posed), answered (Button1Click, Button2Click, Answer), asked about a state
+// (ComboBox1Change), turned to a page (SpokenPage) and first activated (the greeting).
 #include "ui/Unit1.h"
 
 #include <cstdint>
