@@ -36,8 +36,8 @@
 #include "tests/support/MagnitudeReference.h"
 #include "ui/ApplicationSetUp.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 namespace {
 

@@ -12,8 +12,10 @@
 #include <QString>
 #include <QTabWidget>
 
-#include "ui/Gauge.h"
-#include "ui/Unit1.h"
+#include "ui/widgets/TDecorationLabel.h"
+#include "ui/widgets/TGauge.h"
+#include "ui/widgets/TNotice.h"
+#include "ui/widgets/TRadioGroup.h"
 
 namespace globina {
 
@@ -172,6 +174,9 @@ private:
     QStackedWidget* Stack() const { return static_cast<QStackedWidget*>(widget()); }
 };
 
+// The main window's class, as InstallAccessibleInterfaces was given it.
+const QMetaObject* MainWindowClass = nullptr;
+
 // Qt asks with the most derived class's name first, so these classes get their
 // interfaces before Qt's own for QWidget or QLabel is considered.
 QAccessibleInterface* Factory(const QString& className, QObject* object) {
@@ -181,8 +186,8 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new UnshownAccessible(static_cast<TDecorationLabel*>(object),
                                      QAccessible::StaticText);
     // Qt takes a plain top-level widget for a filler; the main window is a frame.
-    if (className == QLatin1String(Tf::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<Tf*>(object), QAccessible::Window);
+    if (MainWindowClass && className == QLatin1String(MainWindowClass->className()))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String(TRadioGroup::staticMetaObject.className()))
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
@@ -192,54 +197,7 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
     return nullptr;
 }
 
-// No size, no focus, no mouse: a widget for assistive technology alone.
-void KeepOffScreen(QWidget* widget) {
-    widget->setGeometry(0, 0, 0, 0);
-    widget->setFocusPolicy(Qt::NoFocus);
-    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
-}
-
 }  // namespace
-
-TDecorationLabel::TDecorationLabel(const QString& text, QWidget* parent) : QLabel(text, parent) {}
-
-TRadioGroup::TRadioGroup(const QString& title, QWidget* parent) : QGroupBox(title, parent) {}
-
-TNotice::TNotice(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
-
-void TNotice::Announce(const QString& text) {
-    // Orca speaks a notification when it is shown: the notice stays and only says so
-    // again.
-    NewLine(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent shown(this, QAccessible::ObjectShow);
-        QAccessible::updateAccessibility(&shown);
-    }
-}
-
-void TNotice::Present(const QString& text) {
-    NewLine(text);
-    if (QAccessible::isActive()) {
-        QAccessibleEvent focus(FLine, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-}
-
-void TNotice::NewLine(const QString& text) {
-    // A new line each time: a reader that still holds the old line's text (Qt 6.4's
-    // bridge sends a changed name in a form Orca cannot read) meets a line it has
-    // never seen.
-    delete FLine;
-    FLine = new TNoticeLine(text, this);
-    FLine->show();
-}
-
-QString TNotice::Text() const { return FLine ? FLine->accessibleName() : QString(); }
-
-TNoticeLine::TNoticeLine(const QString& text, QWidget* parent) : QWidget(parent) {
-    KeepOffScreen(this);
-    setAccessibleName(text);
-}
 
 // Qt's accessibility cache takes the interface registered here and deletes it with
 // the stack, which the analyzer cannot see.
@@ -277,8 +235,9 @@ void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     ReadAfresh(page);
 }
 
-void InstallAccessibleInterfaces() {
-    [[maybe_unused]] static const bool installed = [] {
+void InstallAccessibleInterfaces(const QMetaObject& mainWindow) {
+    [[maybe_unused]] static const bool installed = [&mainWindow] {
+        MainWindowClass = &mainWindow;
         QAccessible::installFactory(Factory);
         return true;
     }();

@@ -10,6 +10,7 @@
 #include "ui/Accessibility.h"
 #include "ui/PaletteStyle.h"
 #include "ui/Titles.h"
+#include "ui/Unit1.h"
 
 namespace globina {
 
@@ -27,7 +28,7 @@ void SetUpApplication() {
     QApplication::setWindowIcon(WindowIcon());
 
     // Before any window exists, so that Qt asks the factory about every one of them.
-    InstallAccessibleInterfaces();
+    InstallAccessibleInterfaces(Tf::staticMetaObject);
 
     // The window's style as the application's, so that the controls are made with it
     // and so are the popups they open later. Given to each control afterwards, it

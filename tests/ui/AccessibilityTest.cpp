@@ -7,6 +7,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -24,8 +25,9 @@
 #include "tests/support/Driver.h"
 #include "tests/support/TestMain.h"
 #include "ui/Accessibility.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
+#include "ui/widgets/TNotice.h"
 
 using globina::Tf;
 using globina::TGauge;

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "tests/support/TestMain.h"
-#include "ui/Gauge.h"
+#include "ui/widgets/TGauge.h"
 
 using globina::TGauge;
 

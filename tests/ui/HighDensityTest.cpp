@@ -23,8 +23,8 @@
 #include "tests/support/Driver.h"
 #include "ui/ApplicationSetUp.h"
 #include "ui/Colours.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 using globina::Tf;
 using globina::TGauge;

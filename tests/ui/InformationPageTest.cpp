@@ -23,8 +23,8 @@
 #endif
 #include "tests/support/Driver.h"
 #include "tests/support/TestMain.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 using globina::Tf;
 

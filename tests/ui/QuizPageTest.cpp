@@ -14,8 +14,8 @@
 #include "tests/support/TestMain.h"
 #include "ui/Colours.h"
 #include "ui/DecimalSeparator.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 using globina::Tf;
 

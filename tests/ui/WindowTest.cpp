@@ -25,8 +25,8 @@
 #include "ui/ApplicationSetUp.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 using globina::Tf;
 using globina::TGauge;

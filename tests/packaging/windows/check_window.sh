@@ -99,7 +99,7 @@ read -r frame_left frame_top frame_width frame_height \
   < <(sed -n 's/^window rectangle: //p' "$work/probe.txt")
 [ -n "${top:-}" ] && [ -n "${frame_height:-}" ] || fail "the probe gave no client origin"
 
-# Places in the client area whose colour the design fixes (ui/Unit1.cpp,
+# Places in the client area whose colour the design fixes (ui/Unit1Form.cpp, ui/Unit1QuizPage.cpp,
 # logic/DesignColours.h), where no text or control of another colour lies: the form's
 # green above the pages and on the quiz page beside its controls, and the sky-blue
 # credit line (Label1) at both ends, its text centred between them.

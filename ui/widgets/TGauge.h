@@ -3,7 +3,7 @@
 #pragma once
 // TGauge: a horizontal bar in a one-pixel black border, as the class library's
 // sample gauge draws it with its percentage text switched off. Assistive
-// technology sees it as a progress bar from 0 to 100 (Accessibility.h).
+// technology sees it as a progress bar from 0 to 100 (ui/Accessibility.h).
 
 #include <QColor>
 #include <QWidget>
