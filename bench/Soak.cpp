@@ -34,7 +34,7 @@
 #include "data/NumberText.h"
 #include "tests/support/Driver.h"
 #include "tests/support/MagnitudeReference.h"
-#include "ui/ApplicationSetUp.h"
+#include "tests/support/OffscreenApplication.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Gauge.h"
 #include "ui/Unit1.h"
@@ -248,9 +248,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    globina::SetUpApplication();
+    support::OffscreenApplication app(argc, argv);
 
     long answers = DefaultAnswers;
     if (argc > 1) {

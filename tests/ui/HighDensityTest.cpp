@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "tests/support/Driver.h"
-#include "ui/ApplicationSetUp.h"
+#include "tests/support/OffscreenApplication.h"
 #include "ui/Colours.h"
 #include "ui/Gauge.h"
 #include "ui/Unit1.h"
@@ -325,9 +325,7 @@ void HighDensityTest::everyLineFitsItsPage() {
 int main(int argc, char* argv[]) {
     // The scale a high-density screen asks for, set before Qt reads it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    globina::SetUpApplication();
+    support::OffscreenApplication app(argc, argv);
     HighDensityTest test;
     return QTest::qExec(&test, argc, argv);
 }
