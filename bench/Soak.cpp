@@ -231,9 +231,7 @@ private:
         Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : ReferencePercentBar(a, b));
         Expect(answer, "second bar", f_.Gauge6->Progress(),
                a > b ? ReferencePercentBar(b, a) : 100);
-        const QWidget* const results[] = {f_.Label3,  f_.Label16, f_.Label14,
-                                          f_.Label15, f_.Gauge5,  f_.Gauge6};
-        for (const QWidget* result : results) {
+        for (const QWidget* result : driver::ResultControls(f_)) {
             if (!result->isVisible())
                 Fail(answer, QStringLiteral("%1 hidden").arg(result->objectName()));
         }

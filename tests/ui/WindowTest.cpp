@@ -276,13 +276,7 @@ void WindowTest::firstQuestionBeforeTheWindowIsShown() {
     Tf f;  // never shown: FormCreate has done its work in the constructor
     const globina::QuizState& quiz = f.Quiz();
     QVERIFY(quiz.FAnswer == 1 || quiz.FAnswer == 2);
-    QVERIFY(driver::KindOf(f.Label2->text()) != 0);
-    QCOMPARE(f.Label2->text(), driver::Text(quiz.Question));
-    QCOMPARE(f.Button1->text(), driver::Text(quiz.Name1));
-    QCOMPARE(f.Button2->text(), driver::Text(quiz.Name2));
-    QVERIFY(globina::FindCountry(quiz.Name1));
-    QVERIFY(globina::FindCountry(quiz.Name2));
-    QCOMPARE(quiz.FAnswer, driver::LargerButton(f));
+    driver::VerifyQuestionOnDisplay(f);
     QCOMPARE(f.ComboBox1->currentIndex(), -1);
     QCOMPARE(f.ComboBox1->currentText(), QString());
 }
