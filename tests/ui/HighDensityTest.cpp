@@ -266,9 +266,7 @@ void HighDensityTest::centredTextsUnclippedOnScreen_data() {
 void HighDensityTest::centredTextsUnclippedOnScreen() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QColor, ink);
 
-    // Drawn centred, a text that fits leaves its box's outer device columns bare.
     Tf f;
     driver::Show(f);
     auto* label = f.findChild<QLabel*>(name);
@@ -277,6 +275,9 @@ void HighDensityTest::centredTextsUnclippedOnScreen() {
     label->show();
     const QImage image = label->grab().toImage();
     QCOMPARE(image.width(), qRound(label->width() * Scale()));
+    // Drawn centred, a text that fits leaves its box's outer device columns bare of
+    // its ink.
+    QFETCH(QColor, ink);
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
         QVERIFY(image.pixelColor(0, y) != ink);
