@@ -112,6 +112,7 @@ class WindowTest : public QObject {
 
 private slots:
     void captionAndFixedSize();
+    void titleNamesThePackagesVersion();
     void centredOnTheScreen();
     void pagesInOrderQuizInFront();
     void focusOnTheTabsAtStart();
@@ -158,6 +159,16 @@ void WindowTest::captionAndFixedSize() {
     QCOMPARE(f.size(), QSize(392, 266));
     f.showMaximized();
     QCOMPARE(f.size(), QSize(392, 266));
+}
+
+// The title's version comes from generated/Identity.h, the Debian package's from its
+// own CMake settings: the title a user sees names the package installed.
+void WindowTest::titleNamesThePackagesVersion() {
+    Tf f;
+    driver::Show(f);
+    const QString expected = QStringLiteral("Globina ") + QStringLiteral(GLOBINA_PACKAGE_VERSION);
+    QCOMPARE(f.windowTitle(), expected);
+    QCOMPARE(f.windowHandle()->title(), expected);
 }
 
 void WindowTest::centredOnTheScreen() {
