@@ -8,6 +8,11 @@
 namespace globina {
 namespace {
 
+// A run for each question-type setting.
+void EverySetting(benchmark::internal::Benchmark* run) {
+    run->ArgName("setting")->Arg(SettingArea)->Arg(SettingPopulation)->Arg(SettingRandom);
+}
+
 void PoseQuestion(benchmark::State& bench) {
     const int setting = static_cast<int>(bench.range(0));
     RandomEngine engine(42);
@@ -19,11 +24,7 @@ void PoseQuestion(benchmark::State& bench) {
         benchmark::DoNotOptimize(panel);
     }
 }
-BENCHMARK(PoseQuestion)
-    ->ArgName("setting")
-    ->Arg(SettingArea)
-    ->Arg(SettingPopulation)
-    ->Arg(SettingRandom);
+BENCHMARK(PoseQuestion)->Apply(EverySetting);
 
 void PoseWithoutJudging(benchmark::State& bench) {
     const int setting = static_cast<int>(bench.range(0));
@@ -35,11 +36,7 @@ void PoseWithoutJudging(benchmark::State& bench) {
         benchmark::DoNotOptimize(panel);
     }
 }
-BENCHMARK(PoseWithoutJudging)
-    ->ArgName("setting")
-    ->Arg(SettingArea)
-    ->Arg(SettingPopulation)
-    ->Arg(SettingRandom);
+BENCHMARK(PoseWithoutJudging)->Apply(EverySetting);
 
 void FormatMagnitudeOf(benchmark::State& bench) {
     for ([[maybe_unused]] auto _ : bench) {

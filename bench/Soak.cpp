@@ -34,7 +34,7 @@
 #include "data/NumberText.h"
 #include "tests/support/Driver.h"
 #include "tests/support/MagnitudeReference.h"
-#include "ui/ApplicationSetUp.h"
+#include "tests/support/OffscreenApplication.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
@@ -231,9 +231,7 @@ private:
         Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : ReferencePercentBar(a, b));
         Expect(answer, "second bar", f_.Gauge6->Progress(),
                a > b ? ReferencePercentBar(b, a) : 100);
-        const QWidget* const results[] = {f_.Label3,  f_.Label16, f_.Label14,
-                                          f_.Label15, f_.Gauge5,  f_.Gauge6};
-        for (const QWidget* result : results) {
+        for (const QWidget* result : driver::ResultControls(f_)) {
             if (!result->isVisible())
                 Fail(answer, QStringLiteral("%1 hidden").arg(result->objectName()));
         }
@@ -248,9 +246,7 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    globina::SetUpApplication();
+    support::OffscreenApplication app(argc, argv);
 
     long answers = DefaultAnswers;
     if (argc > 1) {

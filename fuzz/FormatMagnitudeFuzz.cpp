@@ -18,6 +18,7 @@
 
 #include "data/NumberText.h"
 #include "fuzz/Printable.h"
+#include "fuzz/TextTarget.h"
 #include "tests/support/MagnitudeReference.h"
 
 namespace {
@@ -162,23 +163,18 @@ void CheckReference() {
     }
 }
 
-}  // namespace
-
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    CheckReference();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view text(reinterpret_cast<const char*>(data), size);
+// Most raw texts are rejected, so the first four bytes also give a number
+// written as a table figure: every run formats at least one accepted number.
+void CheckInput(std::string_view text) {
     Check(text);
-    // Most raw texts are rejected, so the first four bytes also give a number
-    // written as a table figure: every run formats at least one accepted number.
-    if (size >= sizeof(std::int32_t)) {
+    if (text.size() >= sizeof(std::int32_t)) {
         std::int32_t n = 0;
-        std::memcpy(&n, data, sizeof n);
+        std::memcpy(&n, text.data(), sizeof n);
         const std::string figure = Grouped(n);
         Check(figure);
     }
-    return 0;
 }
+
+}  // namespace
+
+GLOBINA_TEXT_FUZZ_TARGET(CheckReference, CheckInput)

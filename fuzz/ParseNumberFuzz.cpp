@@ -14,6 +14,7 @@
 
 #include "data/NumberText.h"
 #include "fuzz/Printable.h"
+#include "fuzz/TextTarget.h"
 
 namespace {
 
@@ -126,12 +127,4 @@ void CheckReference() {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int* /*argc*/, char*** /*argv*/) {
-    CheckReference();
-    return 0;
-}
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    Check(std::string_view(reinterpret_cast<const char*>(data), size));
-    return 0;
-}
+GLOBINA_TEXT_FUZZ_TARGET(CheckReference, Check)

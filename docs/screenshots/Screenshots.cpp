@@ -12,7 +12,7 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-#include "ui/ApplicationSetUp.h"
+#include "tests/support/OffscreenApplication.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -34,9 +34,7 @@ bool Save(globina::Tf& f, int page, const QDir& folder, const QString& file) {
 int main(int argc, char* argv[]) {
     // Rendered off screen, so that no display is needed and no desktop theme
     // takes part.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    globina::SetUpApplication();
+    support::OffscreenApplication app(argc, argv);
     if (argc != 2) {
         QTextStream(stderr) << "usage: globina_screenshots <output folder>\n";
         return 2;

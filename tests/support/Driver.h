@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Drives the real window the way a user does: clicks, keys, typed text.
+// Drives the real window the way a user does: clicks, keys, typed text; and reads
+// back what it shows against the table.
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -9,6 +10,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QList>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -23,6 +25,7 @@
 #include "data/Countries.h"
 #include "data/NumberText.h"
 #include "logic/Quiz.h"
+#include "ui/Gauge.h"
 #include "ui/Unit1.h"
 
 namespace driver {
@@ -37,6 +40,12 @@ inline QWidget* Control(globina::Tf& f, const QString& name) {
     if (name.startsWith(QLatin1String("item")))
         return f.RadioGroup1Items->button(name.mid(4).toInt());
     return f.findChild<QWidget*>(name);
+}
+
+// The quiz page's result panel, shown from the first answer on: the verdict, the
+// heading, the two bars and the two magnitude lines, in the window's own order.
+inline QList<QWidget*> ResultControls(const globina::Tf& f) {
+    return {f.Label3, f.Label16, f.Gauge5, f.Label14, f.Gauge6, f.Label15};
 }
 
 // The state of that name chosen in the state list, as a program would choose it.
@@ -113,6 +122,19 @@ inline int LargerButton(const globina::Tf& f) {
     const std::int32_t first = Figure(f.Button1->text().toStdString(), kind);
     const std::int32_t second = Figure(f.Button2->text().toStdString(), kind);
     return first > second ? 1 : 2;
+}
+
+// The question on display is the quiz's own and asks about two states of the
+// table, its answer the button of the larger one.
+inline void VerifyQuestionOnDisplay(const globina::Tf& f) {
+    const globina::QuizState& quiz = f.Quiz();
+    QVERIFY(KindOf(f.Label2->text()) != 0);
+    QCOMPARE(f.Label2->text(), Text(quiz.Question));
+    QCOMPARE(f.Button1->text(), Text(quiz.Name1));
+    QCOMPARE(f.Button2->text(), Text(quiz.Name2));
+    QVERIFY(globina::FindCountry(quiz.Name1));
+    QVERIFY(globina::FindCountry(quiz.Name2));
+    QCOMPARE(quiz.FAnswer, LargerButton(f));
 }
 
 // Rows of (label name, text) for the texts the program writes into fixed

@@ -21,7 +21,7 @@
 #include <cmath>
 
 #include "tests/support/Driver.h"
-#include "ui/ApplicationSetUp.h"
+#include "tests/support/OffscreenApplication.h"
 #include "ui/Colours.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
@@ -266,9 +266,7 @@ void HighDensityTest::centredTextsUnclippedOnScreen_data() {
 void HighDensityTest::centredTextsUnclippedOnScreen() {
     QFETCH(QString, name);
     QFETCH(QString, text);
-    QFETCH(QColor, ink);
 
-    // Drawn centred, a text that fits leaves its box's outer device columns bare.
     Tf f;
     driver::Show(f);
     auto* label = f.findChild<QLabel*>(name);
@@ -277,6 +275,9 @@ void HighDensityTest::centredTextsUnclippedOnScreen() {
     label->show();
     const QImage image = label->grab().toImage();
     QCOMPARE(image.width(), qRound(label->width() * Scale()));
+    // Drawn centred, a text that fits leaves its box's outer device columns bare of
+    // its ink.
+    QFETCH(QColor, ink);
     int inked = 0;
     for (int y = 0; y < image.height(); ++y) {
         QVERIFY(image.pixelColor(0, y) != ink);
@@ -325,9 +326,7 @@ void HighDensityTest::everyLineFitsItsPage() {
 int main(int argc, char* argv[]) {
     // The scale a high-density screen asks for, set before Qt reads it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    globina::SetUpApplication();
+    support::OffscreenApplication app(argc, argv);
     HighDensityTest test;
     return QTest::qExec(&test, argc, argv);
 }

@@ -49,17 +49,6 @@ QString Heading(int kind) {
                                                   : globina::PopulationHeading);
 }
 
-void VerifyQuestionIsConsistent(const Tf& f) {
-    const globina::QuizState& quiz = f.Quiz();
-    QVERIFY(driver::KindOf(f.Label2->text()) != 0);
-    QCOMPARE(f.Label2->text(), driver::Text(quiz.Question));
-    QCOMPARE(f.Button1->text(), driver::Text(quiz.Name1));
-    QCOMPARE(f.Button2->text(), driver::Text(quiz.Name2));
-    QVERIFY(globina::FindCountry(quiz.Name1));
-    QVERIFY(globina::FindCountry(quiz.Name2));
-    QCOMPARE(quiz.FAnswer, driver::LargerButton(f));
-}
-
 }  // namespace
 
 class QuizPageTest : public QObject {
@@ -81,12 +70,11 @@ void QuizPageTest::startShowsARealQuestionAndNoResult() {
     Tf f;
     driver::Show(f);
     QCOMPARE(f.PageControl1->currentWidget(), f.TabSheet1);
-    VerifyQuestionIsConsistent(f);
+    driver::VerifyQuestionOnDisplay(f);
     QVERIFY(f.Label2->isVisible());
     QVERIFY(f.Button1->isVisible());
     QVERIFY(f.Button2->isVisible());
-    for (QWidget* result : std::initializer_list<QWidget*>{f.Label3, f.Label14, f.Label15,
-                                                           f.Label16, f.Gauge5, f.Gauge6})
+    for (QWidget* result : driver::ResultControls(f))
         QVERIFY2(!result->isVisible(), qPrintable(result->objectName()));
 }
 
@@ -132,10 +120,9 @@ void QuizPageTest::answering() {
     QCOMPARE(f.Gauge6->Progress(), first < second ? 100 : smallerBar);
     QVERIFY(smallerBar >= 10);
 
-    for (QWidget* result : std::initializer_list<QWidget*>{f.Label3, f.Label14, f.Label15,
-                                                           f.Label16, f.Gauge5, f.Gauge6})
+    for (QWidget* result : driver::ResultControls(f))
         QVERIFY2(result->isVisible(), qPrintable(result->objectName()));
-    VerifyQuestionIsConsistent(f);
+    driver::VerifyQuestionOnDisplay(f);
 
     // The panel stays for the rest of the run.
     driver::PressAnswer(f, 3 - button);
@@ -168,7 +155,7 @@ void QuizPageTest::everySetting() {
         seen << shown.Kind;
         driver::PressAnswer(f, 1 + answer % 2);
         QCOMPARE(f.Label16->text(), Heading(shown.Kind));
-        VerifyQuestionIsConsistent(f);
+        driver::VerifyQuestionOnDisplay(f);
     }
     QCOMPARE(seen, kinds);
 }

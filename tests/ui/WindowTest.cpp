@@ -112,6 +112,7 @@ class WindowTest : public QObject {
 
 private slots:
     void captionAndFixedSize();
+    void titleNamesThePackagesVersion();
     void centredOnTheScreen();
     void pagesInOrderQuizInFront();
     void focusOnTheTabsAtStart();
@@ -158,6 +159,16 @@ void WindowTest::captionAndFixedSize() {
     QCOMPARE(f.size(), QSize(392, 266));
     f.showMaximized();
     QCOMPARE(f.size(), QSize(392, 266));
+}
+
+// The title's version comes from generated/Identity.h, the Debian package's from its
+// own CMake settings: the title a user sees names the package installed.
+void WindowTest::titleNamesThePackagesVersion() {
+    Tf f;
+    driver::Show(f);
+    const QString expected = QStringLiteral("Globina ") + QStringLiteral(GLOBINA_PACKAGE_VERSION);
+    QCOMPARE(f.windowTitle(), expected);
+    QCOMPARE(f.windowHandle()->title(), expected);
 }
 
 void WindowTest::centredOnTheScreen() {
@@ -276,13 +287,7 @@ void WindowTest::firstQuestionBeforeTheWindowIsShown() {
     Tf f;  // never shown: FormCreate has done its work in the constructor
     const globina::QuizState& quiz = f.Quiz();
     QVERIFY(quiz.FAnswer == 1 || quiz.FAnswer == 2);
-    QVERIFY(driver::KindOf(f.Label2->text()) != 0);
-    QCOMPARE(f.Label2->text(), driver::Text(quiz.Question));
-    QCOMPARE(f.Button1->text(), driver::Text(quiz.Name1));
-    QCOMPARE(f.Button2->text(), driver::Text(quiz.Name2));
-    QVERIFY(globina::FindCountry(quiz.Name1));
-    QVERIFY(globina::FindCountry(quiz.Name2));
-    QCOMPARE(quiz.FAnswer, driver::LargerButton(f));
+    driver::VerifyQuestionOnDisplay(f);
     QCOMPARE(f.ComboBox1->currentIndex(), -1);
     QCOMPARE(f.ComboBox1->currentText(), QString());
 }

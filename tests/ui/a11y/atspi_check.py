@@ -17,99 +17,20 @@ Exits 0 when everything holds, 1 with the failures marked FAIL otherwise, 77
 (CTest's skip) without pyatspi.
 """
 
-import os
-import subprocess
 import sys
-import time
 
-try:
-    import pyatspi
-    from gi.repository import GLib
-except ImportError as error:
-    print(f"SKIP: pyatspi is missing (Debian package python3-pyatspi): {error}", file=sys.stderr)
-    sys.exit(77)
+from atspi_reader import (HEADINGS, QUESTIONS, SPOKEN_VERDICTS, VERDICTS, GLib, application,
+                          check, children, find_all, find_one, has, notice_text, pump, pyatspi,
+                          said_with_name, showing, start_program, stop, summary, value, wait_for)
 
-APPLICATION = "Globina"
 WINDOW = "Globina 1.0"
 PAGES = ["Porovnaj štáty", "Nastavenia", "Informácie o štátoch"]
-QUESTIONS = {"Ktorý z daných štátov má väčšiu rozlohu?",
-             "Ktorý z daných štátov má viac obyvateľov?"}
-VERDICTS = {True: "Predchádzajúca otázka: SPRÁVNE", False: "Predchádzajúca otázka: NESPRÁVNE"}
-HEADINGS = {"ROZLOHA", "POČET OBYVATEĽOV"}
-# The first words of the notification after an answer.
-SPOKEN_VERDICTS = {True: "Správne.", False: "Nesprávne."}
 INFORMATION_BARS = ["Rozloha", "Rozloha SR", "Počet obyvateľov", "Počet obyvateľov SR"]
 SETTINGS = ["Rozloha", "Počet obyvateľov", "Náhodný výber"]
 
 # X keysyms and modifier masks for the registry's synthesized keys.
 TAB, SPACE, RETURN = 0xFF09, 0x20, 0xFF0D
 SHIFT, CONTROL = 1, 4
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok    " if condition else "FAIL  ") + what)
-    if not condition:
-        failures.append(what)
-    return condition
-
-
-def pump(seconds):
-    """Lets pyatspi deliver the events that have come in."""
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.pending():
-            context.iteration(False)
-        time.sleep(0.02)
-
-
-def wait_for(condition, seconds=10):
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        pump(0.05)
-        if condition():
-            return True
-    return condition()
-
-
-def children(node):
-    for index in range(node.childCount):
-        child = node.getChildAtIndex(index)
-        if child is not None:
-            yield child
-
-
-def find_all(node, role, name=None):
-    try:
-        found = [node] if node.getRole() == role and name in (None, node.name) else []
-        # A list's 198 items are read only when they are looked for: each costs a call.
-        if node.getRole() != pyatspi.ROLE_COMBO_BOX or role == pyatspi.ROLE_LIST_ITEM:
-            for child in children(node):
-                found.extend(find_all(child, role, name))
-    except GLib.GError:
-        # The window renews a control's accessible object when it first appears: one
-        # listed a moment ago may be gone. The callers wait and look again.
-        return []
-    return found
-
-
-def find_one(node, role, name=None):
-    found = find_all(node, role, name)
-    return found[0] if len(found) == 1 else None
-
-
-def has(node, state):
-    return node.getState().contains(state)
-
-
-def showing(node):
-    return node is not None and has(node, pyatspi.STATE_SHOWING)
-
-
-def value(node):
-    return node.queryValue().currentValue
 
 
 def act(node, action_name):
@@ -223,29 +144,6 @@ class Window:
         check(not self.notices, f"the bars moved without a value notice: {self.notices}")
 
 
-def notice_text(notification):
-    """What a notification says: its labels, which Orca speaks and shows in braille."""
-    return " ".join(child.name for child in children(notification)
-                    if child.getRole() == pyatspi.ROLE_LABEL)
-
-
-def said_with_name(said, name):
-    """Whether the words of a state's name are said, its abbreviations written out."""
-    words = [word for word in name.split() if not word.endswith(".") and not word.isupper()]
-    return all(word in said.split() or word + "." in said.split() for word in words)
-
-
-def application(program):
-    end = time.monotonic() + 30
-    while time.monotonic() < end and program.poll() is None:
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in children(desktop):
-            if app.name == APPLICATION and app.childCount > 0:
-                return app
-        time.sleep(0.2)
-    return None
-
-
 def run_checks(program):
     app = application(program)
     if not check(app is not None, "the program shows up on the accessibility bus"):
@@ -349,12 +247,6 @@ def run_checks(program):
     check(program.poll() is None, "the program is still running")
 
 
-def start_program(path):
-    """Starts the program, a cross build's under its emulator (words separated by spaces)."""
-    emulator = os.environ.get("GLOBINA_TARGET_EMULATOR", "").split()
-    return subprocess.Popen(emulator + [path])
-
-
 def main():
     if len(sys.argv) != 2:
         print("usage: atspi_check.py PATH/TO/globina", file=sys.stderr)
@@ -363,13 +255,8 @@ def main():
     try:
         run_checks(program)
     finally:
-        program.terminate()
-        try:
-            program.wait(10)
-        except subprocess.TimeoutExpired:
-            program.kill()
-    print("\n" + ("every check held" if not failures else f"failed: {len(failures)}"))
-    return 1 if failures else 0
+        stop(program)
+    return summary()
 
 
 if __name__ == "__main__":

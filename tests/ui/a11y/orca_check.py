@@ -53,11 +53,11 @@ import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import ear  # noqa: E402
-from atspi_check import (APPLICATION, QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
-                         SPOKEN_VERDICTS, check, children, failures, find_all, notice_text,
-                         pump, said_with_name, showing, start_program, wait_for)
+from atspi_reader import (QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
+                          SPOKEN_VERDICTS, application, check, failures, find_all, notice_text,
+                          pump, pyatspi, said_with_name, showing, start_program, stop, summary,
+                          wait_for)
 
-import pyatspi  # noqa: E402
 from gi.repository import Atspi  # noqa: E402
 
 # Settling after a key: at least MIN_WAIT s, then until the debug file has been
@@ -387,17 +387,6 @@ def window_id(pid):
     return ids[0] if ids else None
 
 
-def application(program):
-    end = time.monotonic() + 30
-    while time.monotonic() < end and program.poll() is None:
-        for app in children(pyatspi.Registry.getDesktop(0)):
-            if app.name == APPLICATION and app.childCount > 0 \
-                    and app.get_process_id() == program.pid:
-                return app
-        time.sleep(0.2)
-    return None
-
-
 def no_bare_bar_value(spoken, names, where):
     """Every spoken bar value follows the name of its figure, "Rozloha SR, 16 %", or a
     notice names its figure after it, "je 41 percent rozlohy Slovenska"."""
@@ -627,18 +616,12 @@ def main():
         report(play(program, speech))
     finally:
         for process in (program, orca):
-            if process is not None and process.poll() is None:
-                process.terminate()
-                try:
-                    process.wait(10)
-                except subprocess.TimeoutExpired:
-                    process.kill()
+            stop(process)
         if failures:
             print(f"Orca's log is kept in {work}")
         else:
             shutil.rmtree(work, ignore_errors=True)
-    print("\n" + ("every check held" if not failures else f"failed: {len(failures)}"))
-    return 1 if failures else 0
+    return summary()
 
 
 if __name__ == "__main__":
