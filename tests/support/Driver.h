@@ -25,8 +25,8 @@
 #include "data/Countries.h"
 #include "data/NumberText.h"
 #include "logic/Quiz.h"
-#include "ui/Gauge.h"
 #include "ui/Unit1.h"
+#include "ui/widgets/TGauge.h"
 
 namespace driver {
 
