@@ -63,7 +63,7 @@ if command -v Xvfb >/dev/null; then
   # platform under the same Xvfb. Each run starts through a script that hands the
   # program to Wine; Wine's server runs for the whole comparison, as on a desktop
   # where some Windows program has already started it.
-  windows="${GLOBINA_WINDOWS_BUILD_DIR:-$BUILD_DIR-windows}"
+  windows="${GLOBINA_WINDOWS_BUILD_DIR:-$(build_dir windows)}"
   if [ -f "$windows/bench/globina_firstpaint.exe" ] && [ -x /usr/lib/wine/wine64 ]; then
     export WINEPREFIX="$windows/wine" WINEDEBUG=-all
     for program in minimal_window_firstpaint globina_firstpaint; do

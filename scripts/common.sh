@@ -6,16 +6,18 @@ set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
 BUILD_DIR="${GLOBINA_BUILD_DIR:-$ROOT/build}"
-# The checking builds live beside the main one: build-asan, build-fuzz, build-lint.
-ASAN_BUILD_DIR="$BUILD_DIR-asan"
-FUZZ_BUILD_DIR="$BUILD_DIR-fuzz"
-LINT_DIR="$BUILD_DIR-lint"
 # Qt for Windows, built once per machine (scripts/build-windows-qt), outside the clone.
 WINDOWS_QT_CACHE="${GLOBINA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/globina}/windows-qt"
 # Compile jobs at once; the CI machine has two cores.
 JOBS="${GLOBINA_JOBS:-$(nproc)}"
 
 die() { echo "error: $*" >&2; exit 1; }
+
+# The folder of the build NAME, beside the main one (build-asan, build-fuzz, build-lint,
+# build-logs, ...); without a name the main build's own.
+build_dir() {
+  echo "$BUILD_DIR${1:+-$1}"
+}
 
 # Packages the program and its tests need on Debian/Ubuntu.
 BUILD_PACKAGES=(
@@ -117,53 +119,37 @@ build_project() {
   build_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
 }
 
-# Every test of the main build.
-test_project() {
-  ctest --test-dir "$BUILD_DIR" --output-on-failure --no-tests=error -j"$JOBS" \
-    || die "tests failed"
+# Runs the tests of DIR: ctest with the project's settings, in an environment with the
+# NAME=VALUE words that follow DIR, and with the remaining ARGS after its own.
+run_ctest() {
+  local dir=$1; shift
+  local vars=()
+  while [[ ${1:-} =~ ^[A-Za-z_][A-Za-z0-9_]*= ]]; do
+    vars+=("$1"); shift
+  done
+  env "${vars[@]}" ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@"
 }
 
-# Times a named stage of a script: "== NAME" before it, its seconds after. A stage
-# that fails ends the script, which then names it.
-CURRENT_STAGE=""
-# What the running stage has started and must stop, also when it fails.
-STAGE_CLEANUP=""
-stage() {
-  local name=$1; shift
-  local start=$SECONDS
-  CURRENT_STAGE=$name
-  echo "== $name"
-  "$@"
-  CURRENT_STAGE=""
-  echo "== $name: done in $((SECONDS - start)) s"
+# Every test of the main build.
+test_project() {
+  run_ctest "$BUILD_DIR" || die "tests failed"
 }
-report_failed_stage() {
-  local status=$?
-  [ -n "$STAGE_CLEANUP" ] && $STAGE_CLEANUP
-  [ "$status" -ne 0 ] && [ -n "$CURRENT_STAGE" ] && echo "== stage failed: $CURRENT_STAGE" >&2
-  return "$status"
-}
-trap report_failed_stage EXIT
 
 # The whole project with AddressSanitizer (LeakSanitizer on) and UndefinedBehaviorSanitizer.
 build_sanitized() {
-  build_tree "$ASAN_BUILD_DIR" -DCMAKE_BUILD_TYPE=Debug -DGLOBINA_SANITIZE=ON -DGLOBINA_BUILD_BENCH=OFF
+  build_tree "$(build_dir asan)" -DCMAKE_BUILD_TYPE=Debug -DGLOBINA_SANITIZE=ON -DGLOBINA_BUILD_BENCH=OFF
 }
 
 # Every test of the sanitized build; the first report fails it.
 test_sanitized() {
-  local lsan=""
-  [ -f "$ROOT/tests/lsan.supp" ] && lsan="suppressions=$ROOT/tests/lsan.supp:print_suppressions=0"
-  ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
-  UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  LSAN_OPTIONS="$lsan" \
-    ctest --test-dir "$ASAN_BUILD_DIR" --output-on-failure --no-tests=error -j"$JOBS" \
+  run_ctest "$(build_dir asan)" ASAN_OPTIONS=halt_on_error=1:detect_leaks=1 \
+    UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
     || die "tests failed under the sanitizers (reports above)"
 }
 
 # The fuzz targets, built with clang and instrumented for libFuzzer.
 configure_fuzzers() {
-  configure_tree "$FUZZ_BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
+  configure_tree "$(build_dir fuzz)" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ \
     -DGLOBINA_BUILD_FUZZ=ON -DGLOBINA_BUILD_UI=OFF -DGLOBINA_BUILD_TESTS=OFF -DGLOBINA_BUILD_BENCH=OFF
 }
 
@@ -171,7 +157,7 @@ FUZZERS=(parse_number_fuzz:parse format_magnitude_fuzz:format extended_arithmeti
 
 build_fuzzers() {
   configure_fuzzers
-  cmake --build "$FUZZ_BUILD_DIR" -j "$JOBS" --target "${FUZZERS[@]%%:*}" \
+  cmake --build "$(build_dir fuzz)" -j "$JOBS" --target "${FUZZERS[@]%%:*}" \
     || die "build of the fuzz targets failed"
 }
 
@@ -179,14 +165,14 @@ build_fuzzers() {
 # its checked-in seeds, with a fixed seed so that a run can be repeated; new
 # inputs go to a scratch corpus in the fuzz build, never into fuzz/corpus.
 run_fuzzers() {
-  local runs="${GLOBINA_FUZZ_RUNS:-1000000}" seed="${GLOBINA_FUZZ_SEED:-1}" entry
+  local runs="${GLOBINA_FUZZ_RUNS:-1000000}" seed="${GLOBINA_FUZZ_SEED:-1}" entry dir
+  dir=$(build_dir fuzz)
   for entry in "${FUZZERS[@]}"; do
     local target=${entry%%:*} corpus=${entry#*:}
-    local scratch="$FUZZ_BUILD_DIR/corpus/$corpus" log="$FUZZ_BUILD_DIR/$target.log"
-    local artifacts="$FUZZ_BUILD_DIR/artifacts/"
-    [ -x "$FUZZ_BUILD_DIR/fuzz/$target" ] || die "$target is not built in $FUZZ_BUILD_DIR"
+    local scratch="$dir/corpus/$corpus" log="$dir/$target.log" artifacts="$dir/artifacts/"
+    [ -x "$dir/fuzz/$target" ] || die "$target is not built in $dir"
     rm -rf "$scratch" && mkdir -p "$scratch" "$artifacts"
-    if ! "$FUZZ_BUILD_DIR/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=64 -print_final_stats=1 \
+    if ! "$dir/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=64 -print_final_stats=1 \
         -artifact_prefix="$artifacts$target-" "$scratch" "$ROOT/fuzz/corpus/$corpus" >"$log" 2>&1; then
       tail -n 40 "$log" >&2
       local kind=crash
@@ -220,8 +206,9 @@ tests_key() {
   { echo "$*"; cat "$dir/.globina-configure" "${programs[@]}"; } | sha256sum | cut -d' ' -f1
 }
 
-# Runs the tests of DIR (ctest ARGS after it) unless its programs, its configuration
-# and ARGS are those of its last passing run; prints each test program's figures.
+# Runs the tests of DIR (run_ctest's NAME=VALUE words and ctest ARGS after it) unless
+# its programs, its configuration and those words are those of its last passing run;
+# prints each test program's figures.
 test_tree_once() {
   local dir=$1; shift
   local stamp="$dir/.globina-tests-passed" key
@@ -232,8 +219,7 @@ test_tree_once() {
     return 0
   fi
   rm -f "$stamp"
-  ctest --test-dir "$dir" --output-on-failure --no-tests=error -j"$JOBS" "$@" \
-    || die "tests failed in $dir"
+  run_ctest "$dir" "$@" || die "tests failed in $dir"
   local figures
   figures=$(test_figures "$dir")
   echo "$figures"
@@ -244,7 +230,8 @@ test_tree_once() {
 # cmake/NAME.cmake, GoogleTest built from its sources with the same compiler.
 test_other_platform() {
   local name=$1; shift
-  local dir="$BUILD_DIR-$name"
+  local dir
+  dir=$(build_dir "$name")
   build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/$name.cmake" \
     -DGLOBINA_BUILD_UI=OFF -DGLOBINA_BUILD_BENCH=OFF -DGLOBINA_GTEST_PER_EXECUTABLE=ON \
     -DGLOBINA_GTEST_SOURCE=/usr/src/googletest "$@"
@@ -294,31 +281,33 @@ stop_wine() {
 # Debian's hardening flags are for Debian's own toolchains: MinGW's stack protector
 # would need its libssp linked.
 test_windows_program() {
-  local dir="$BUILD_DIR-windows" qt
+  local dir qt
+  dir=$(build_dir windows)
   build_project
   "$ROOT/scripts/build-windows-qt" || die "Qt for Windows could not be built"
   qt=$("$ROOT/scripts/build-windows-qt" --print-prefix)
   export WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
+  # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
+  # shellcheck disable=SC2034  # read by stage_cleanup (scripts/stages.sh)
+  STAGE_CLEANUP=stop_wine
   make_wine_locales
   make_wine_prefix
-  STAGE_CLEANUP=stop_wine
   build_tree "$dir" -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$qt/lib/cmake/Qt6/qt.toolchain.cmake" \
     -DQT_CHAINLOAD_TOOLCHAIN_FILE="$ROOT/cmake/x86_64-w64-mingw32.cmake" \
     -DGLOBINA_HOST_BUILD_DIR="$BUILD_DIR" -DGLOBINA_HARDEN=OFF \
     -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
   test_tree_once "$dir"
-  stop_wine
-  STAGE_CLEANUP=""
 }
 
 # The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
 # amd64 packages; the build-time programs run under qemu-user too. Every test runs
 # under qemu-user but the package checks, which build the host's .deb.
 test_arm64_program() {
-  local dir="$BUILD_DIR-arm64"
+  local dir
+  dir=$(build_dir arm64)
   build_tree "$dir" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
     -DCMAKE_TOOLCHAIN_FILE="$ROOT/cmake/aarch64-linux-gnu.cmake" -DGLOBINA_BUILD_BENCH=OFF \
     -DGLOBINA_GTEST_PER_EXECUTABLE=ON -DGLOBINA_GTEST_SOURCE=/usr/src/googletest
-  QT_QPA_PLATFORM=offscreen test_tree_once "$dir" -E '^Packaging[.]'
+  test_tree_once "$dir" QT_QPA_PLATFORM=offscreen -E '^Packaging[.]'
 }
