@@ -34,7 +34,8 @@
 #include "data/NumberText.h"
 #include "tests/support/Driver.h"
 #include "tests/support/MagnitudeReference.h"
-#include "tests/support/OffscreenApplication.h"
+#include "tests/support/OffscreenPlatform.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
@@ -246,7 +247,9 @@ private:
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    support::OffscreenApplication app(argc, argv);
+    support::ChooseOffscreenPlatform();
+    QApplication app(argc, argv);
+    globina::SetUpApplication();
 
     long answers = DefaultAnswers;
     if (argc > 1) {

@@ -54,6 +54,8 @@ public:
 
     QWidget* TabSheet3 = nullptr;      // "Nastavenia": which kind of question is posed
     QGroupBox* RadioGroup1 = nullptr;  // " Typy otázok ": area, population or either at random
+    // Its parent RadioGroup1 owns it, as every control is owned by its parent.
+    // cppcheck-suppress unsafeClassCanLeak
     QButtonGroup* RadioGroup1Items = nullptr;  // ids 0, 1, 2: the item index
 
     QWidget* TabSheet2 = nullptr;    // "Informácie o štátoch": one state's figures

@@ -12,7 +12,8 @@
 #include <QTabWidget>
 #include <QTextStream>
 
-#include "tests/support/OffscreenApplication.h"
+#include "tests/support/OffscreenPlatform.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/Unit1.h"
 
 namespace {
@@ -34,7 +35,9 @@ bool Save(globina::Tf& f, int page, const QDir& folder, const QString& file) {
 int main(int argc, char* argv[]) {
     // Rendered off screen, so that no display is needed and no desktop theme
     // takes part.
-    support::OffscreenApplication app(argc, argv);
+    support::ChooseOffscreenPlatform();
+    QApplication app(argc, argv);
+    globina::SetUpApplication();
     if (argc != 2) {
         QTextStream(stderr) << "usage: globina_screenshots <output folder>\n";
         return 2;

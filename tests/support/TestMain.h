@@ -4,13 +4,17 @@
 // main() for the window's Qt Test executables: the offscreen start, then the test
 // class's functions.
 
+#include <QApplication>
 #include <QTest>
 
-#include "tests/support/OffscreenApplication.h"
+#include "tests/support/OffscreenPlatform.h"
+#include "ui/ApplicationSetUp.h"
 
-#define GLOBINA_UI_TEST_MAIN(TestClass)                \
-    int main(int argc, char* argv[]) {                 \
-        support::OffscreenApplication app(argc, argv); \
-        TestClass test;                                \
-        return QTest::qExec(&test, argc, argv);        \
+#define GLOBINA_UI_TEST_MAIN(TestClass)         \
+    int main(int argc, char* argv[]) {          \
+        support::ChooseOffscreenPlatform();     \
+        QApplication app(argc, argv);           \
+        globina::SetUpApplication();            \
+        TestClass test;                         \
+        return QTest::qExec(&test, argc, argv); \
     }

@@ -21,7 +21,8 @@
 #include <cmath>
 
 #include "tests/support/Driver.h"
-#include "tests/support/OffscreenApplication.h"
+#include "tests/support/OffscreenPlatform.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/Colours.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
@@ -326,7 +327,9 @@ void HighDensityTest::everyLineFitsItsPage() {
 int main(int argc, char* argv[]) {
     // The scale a high-density screen asks for, set before Qt reads it.
     if (qEnvironmentVariableIsEmpty("QT_SCALE_FACTOR")) qputenv("QT_SCALE_FACTOR", "2");
-    support::OffscreenApplication app(argc, argv);
+    support::ChooseOffscreenPlatform();
+    QApplication app(argc, argv);
+    globina::SetUpApplication();
     HighDensityTest test;
     return QTest::qExec(&test, argc, argv);
 }
