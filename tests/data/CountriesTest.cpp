@@ -4,14 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <string_view>
-#include <system_error>
-#include <vector>
 
 namespace globina {
 namespace {
@@ -75,65 +72,58 @@ TEST(FindCountry, TextWithEmbeddedNulIsNoName) {
     EXPECT_EQ(FindCountry("Slovensko\0"sv), std::nullopt);
 }
 
-// The rows whose texts are fixed by the program's documentation, copied here independently of the
-// table, one row a line: its index, then its seven texts in the table's column order, each after
-// a '|'.
-// clang-format off
-constexpr std::string_view DocumentedRows[] = {
-    "0|Austrália|Australia|7 692 030|19 455 000|Canberra|298 847|Austrália",
-    "6|Palau|Palau|508|19 000|Koror|9 018|Mikronézia",
-    "7|Severné Mariány|Northern Mariana Islands|477|76 000|Saipan||Mikronézia",
-    "9|Marshallove ostrovy|Marshall Islands|181|72 000|Majuro||Mikronézia",
-    "10|Nauru|Nauru|21|12 000|Yaren||Mikronézia",
-    "15|Niue|Niue|259|2 000|Alofi|682|Polynézia",
-    "63|Južná Afrika|South Africa|1 219 090|43 645 000|Pretoria|525 583|Južná Afrika",
-    "69|Kanada|Canada|9 984 670|31 750 000|Ottawa|323 340|Severná Amerika",
-    "70|Spojené štáty americké|United States|9 629 091|279 310 000|Washington, D.C.|572 059|Severná Amerika",
-    "93|Grenada|Grenada|344|89 000|Saint George's||Stredná Amerika",
-    "113|Kuvajt|Kuwait|17 818|2 075 000|Kuvajt|28 859|Juhozápadná Ázia",
-    "116|Spojené arab. emiráty|United Arab Emirates|83 600|2 425 000|Abú Dhábí|242 975|Juhozápadná Ázia",
-    "130|India|India|3 166 414|1 037 955 000|New Delhi|294 783|Južná Ázia",
-    "143|Singapur|Singapore|636|4 375 000|Singapur|4 017 700|Juhovýchodná Ázia",
-    "148|Čína|China|9 557 172|1 278 720 000|Peking|6 690 000|Východná Ázia",
-    "154|Slovensko|Slovakia|49 035|5 420 000|Bratislava|441 453|Stredná Európa",
-    "181|Monako|Monaco|2|32 000|Monaco|32 000|Južná Európa",
-    "182|San Marino|San Marino|61|28 000|San Marino|2 794|Južná Európa",
-    "183|Vatikán|Vatican City|1|1 000|Vatikán|1 000|Južná Európa",
-    "197|Rusko|Russia|17 075 400|145 215 000|Moskva|8 368 449|Východná Európa",
+struct GivenRow {
+    std::size_t Row;
+    CountryRow Texts;
 };
-// clang-format on
 
-// A documented line's fields: the index, then the texts.
-std::vector<std::string_view> Fields(std::string_view line) {
-    std::vector<std::string_view> fields;
-    for (std::size_t bar = line.find('|'); bar != std::string_view::npos; bar = line.find('|')) {
-        fields.push_back(line.substr(0, bar));
-        line.remove_prefix(bar + 1);
-    }
-    fields.push_back(line);
-    return fields;
+std::ostream& operator<<(std::ostream& out, const GivenRow& given) {
+    return out << "row " << given.Row << " \"" << given.Texts.Name << '"';
 }
 
-class CountriesGivenRow : public testing::TestWithParam<std::string_view> {};
+class CountriesGivenRow : public testing::TestWithParam<GivenRow> {};
 
 TEST_P(CountriesGivenRow, EqualsTheTableRowInEveryColumn) {
-    const std::vector<std::string_view> given = Fields(GetParam());
-    ASSERT_EQ(given.size(), 8U);
-    std::size_t index = 0;
-    const std::from_chars_result read =
-        std::from_chars(given[0].data(), given[0].data() + given[0].size(), index);
-    ASSERT_EQ(read.ec, std::errc{});
-    const CountryRow& row = Countries.at(index);
-    EXPECT_EQ(row.Name, given[1]);
-    EXPECT_EQ(row.EnglishName, given[2]);
-    EXPECT_EQ(row.Area, given[3]);
-    EXPECT_EQ(row.Population, given[4]);
-    EXPECT_EQ(row.Capital, given[5]);
-    EXPECT_EQ(row.CapitalPopulation, given[6]);
-    EXPECT_EQ(row.Region, given[7]);
+    const GivenRow& given = GetParam();
+    const CountryRow& row = Countries.at(given.Row);
+    EXPECT_EQ(row.Name, given.Texts.Name);
+    EXPECT_EQ(row.EnglishName, given.Texts.EnglishName);
+    EXPECT_EQ(row.Area, given.Texts.Area);
+    EXPECT_EQ(row.Population, given.Texts.Population);
+    EXPECT_EQ(row.Capital, given.Texts.Capital);
+    EXPECT_EQ(row.CapitalPopulation, given.Texts.CapitalPopulation);
+    EXPECT_EQ(row.Region, given.Texts.Region);
 }
 
-INSTANTIATE_TEST_SUITE_P(Documented, CountriesGivenRow, testing::ValuesIn(DocumentedRows));
+// The rows whose texts are fixed by the program's documentation, copied here independently of the
+// table, one row a line.
+// clang-format off
+INSTANTIATE_TEST_SUITE_P(
+    Documented, CountriesGivenRow,
+    testing::Values(
+        GivenRow{0, {"Austrália", "Australia", "7 692 030", "19 455 000", "Canberra", "298 847", "Austrália"}},
+        GivenRow{6, {"Palau", "Palau", "508", "19 000", "Koror", "9 018", "Mikronézia"}},
+        GivenRow{7, {"Severné Mariány", "Northern Mariana Islands", "477", "76 000", "Saipan", "", "Mikronézia"}},
+        GivenRow{9, {"Marshallove ostrovy", "Marshall Islands", "181", "72 000", "Majuro", "", "Mikronézia"}},
+        GivenRow{10, {"Nauru", "Nauru", "21", "12 000", "Yaren", "", "Mikronézia"}},
+        GivenRow{15, {"Niue", "Niue", "259", "2 000", "Alofi", "682", "Polynézia"}},
+        GivenRow{63, {"Južná Afrika", "South Africa", "1 219 090", "43 645 000", "Pretoria", "525 583", "Južná Afrika"}},
+        GivenRow{69, {"Kanada", "Canada", "9 984 670", "31 750 000", "Ottawa", "323 340", "Severná Amerika"}},
+        GivenRow{70, {"Spojené štáty americké", "United States", "9 629 091", "279 310 000", "Washington, D.C.",
+                      "572 059", "Severná Amerika"}},
+        GivenRow{93, {"Grenada", "Grenada", "344", "89 000", "Saint George's", "", "Stredná Amerika"}},
+        GivenRow{113, {"Kuvajt", "Kuwait", "17 818", "2 075 000", "Kuvajt", "28 859", "Juhozápadná Ázia"}},
+        GivenRow{116, {"Spojené arab. emiráty", "United Arab Emirates", "83 600", "2 425 000", "Abú Dhábí", "242 975",
+                       "Juhozápadná Ázia"}},
+        GivenRow{130, {"India", "India", "3 166 414", "1 037 955 000", "New Delhi", "294 783", "Južná Ázia"}},
+        GivenRow{143, {"Singapur", "Singapore", "636", "4 375 000", "Singapur", "4 017 700", "Juhovýchodná Ázia"}},
+        GivenRow{148, {"Čína", "China", "9 557 172", "1 278 720 000", "Peking", "6 690 000", "Východná Ázia"}},
+        GivenRow{154, {"Slovensko", "Slovakia", "49 035", "5 420 000", "Bratislava", "441 453", "Stredná Európa"}},
+        GivenRow{181, {"Monako", "Monaco", "2", "32 000", "Monaco", "32 000", "Južná Európa"}},
+        GivenRow{182, {"San Marino", "San Marino", "61", "28 000", "San Marino", "2 794", "Južná Európa"}},
+        GivenRow{183, {"Vatikán", "Vatican City", "1", "1 000", "Vatikán", "1 000", "Južná Európa"}},
+        GivenRow{197, {"Rusko", "Russia", "17 075 400", "145 215 000", "Moskva", "8 368 449", "Východná Európa"}}));
+// clang-format on
 
 TEST(FindCountry, EveryRowIsFoundAtItsOwnIndex) {
     for (std::size_t i = 0; i < Countries.size(); ++i) {
