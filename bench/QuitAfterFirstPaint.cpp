@@ -21,23 +21,23 @@ public:
         // A zero timer fires once the events at hand are done: the children's
         // paint and the flush to the screen finish first. Then out at once, as
         // the time up to here is what counts.
-        quit_.setSingleShot(true);
-        quit_.setInterval(0);
-        QObject::connect(&quit_, &QTimer::timeout, [] {
+        FQuit.setSingleShot(true);
+        FQuit.setInterval(0);
+        QObject::connect(&FQuit, &QTimer::timeout, [] {
             std::fflush(nullptr);
             std::_Exit(EXIT_SUCCESS);
         });
     }
 
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (!quit_.isActive() && event->type() == QEvent::Paint && watched->isWidgetType() &&
+        if (!FQuit.isActive() && event->type() == QEvent::Paint && watched->isWidgetType() &&
             static_cast<QWidget*>(watched)->isWindow())
-            quit_.start();
+            FQuit.start();
         return false;
     }
 
 private:
-    QTimer quit_;
+    QTimer FQuit;
 };
 
 void InstallQuitAfterFirstPaint() {

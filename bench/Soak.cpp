@@ -107,7 +107,7 @@ struct Shown {
 
 class Soak {
 public:
-    explicit Soak(Tf& f) : f_(f) {}
+    explicit Soak(Tf& f) : FWindow(f) {}
 
     void Run(long answers) {
         for (long answer = 0; answer < answers; ++answer) {
@@ -115,44 +115,44 @@ public:
                 ChooseSetting(answer, static_cast<int>((answer / AnswersPerSetting) % 3));
             const int choice = static_cast<int>(answer % 2) + 1;
             const Shown before = OnDisplay();
-            CheckQuestion(answer, before, postedUnder_);
-            postedUnder_ = f_.RadioGroup1ItemIndex();
-            QTest::mouseClick(choice == 1 ? f_.Button1 : f_.Button2, Qt::LeftButton);
+            CheckQuestion(answer, before, FPostedUnder);
+            FPostedUnder = FWindow.RadioGroup1ItemIndex();
+            QTest::mouseClick(choice == 1 ? FWindow.Button1 : FWindow.Button2, Qt::LeftButton);
             QApplication::processEvents();
             CheckResult(answer, before, choice);
-            ++answers_;
-            if (answers_ % ProgressEvery == 0 && answers_ < answers) {
-                std::printf("  %ld answers, %ld failures, resident memory %ld KiB\n", answers_,
-                            failures_, StatusKiB("VmRSS"));
+            ++FAnswers;
+            if (FAnswers % ProgressEvery == 0 && FAnswers < answers) {
+                std::printf("  %ld answers, %ld failures, resident memory %ld KiB\n", FAnswers,
+                            FFailures, StatusKiB("VmRSS"));
                 std::fflush(stdout);
             }
         }
-        CheckQuestion(answers, OnDisplay(), postedUnder_);
+        CheckQuestion(answers, OnDisplay(), FPostedUnder);
     }
 
-    long Answers() const { return answers_; }
-    long Failures() const { return failures_; }
+    long Answers() const { return FAnswers; }
+    long Failures() const { return FFailures; }
 
 private:
     Shown OnDisplay() const {
-        return {f_.Label2->text(), KindOf(f_.Label2->text()), ButtonName(f_.Button1),
-                ButtonName(f_.Button2)};
+        return {FWindow.Label2->text(), KindOf(FWindow.Label2->text()), ButtonName(FWindow.Button1),
+                ButtonName(FWindow.Button2)};
     }
 
     void Fail(long answer, const QString& what) {
-        if (++failures_ <= MaxReportedFailures)
+        if (++FFailures <= MaxReportedFailures)
             std::fprintf(stderr, "answer %ld: %s\n", answer + 1, qPrintable(what));
     }
 
     // On the settings page, the setting's radio item clicked; then back to the quiz.
     void ChooseSetting(long answer, int setting) {
-        QTabBar* tabs = f_.PageControl1->tabBar();
+        QTabBar* tabs = FWindow.PageControl1->tabBar();
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
-        QAbstractButton* item = f_.RadioGroup1Items->button(setting);
+        QAbstractButton* item = FWindow.RadioGroup1Items->button(setting);
         QTest::mouseClick(item, Qt::LeftButton, {}, QPoint(8, item->height() / 2));
         QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(0).center());
         QApplication::processEvents();
-        if (f_.RadioGroup1ItemIndex() != setting || f_.PageControl1->currentIndex() != 0)
+        if (FWindow.RadioGroup1ItemIndex() != setting || FWindow.PageControl1->currentIndex() != 0)
             Fail(answer, QStringLiteral("setting %1 not chosen by its radio item").arg(setting));
     }
 
@@ -212,36 +212,37 @@ private:
         const int larger = a > b ? 1 : 2;
         const bool right = choice == larger;
 
-        Expect(answer, "verdict", f_.Label3->text(),
+        Expect(answer, "verdict", FWindow.Label3->text(),
                right ? QStringLiteral("Predchádzajúca otázka: SPRÁVNE")
                      : QStringLiteral("Predchádzajúca otázka: NESPRÁVNE"));
-        const QColor verdictColour = f_.Label3->palette().color(QPalette::Window);
+        const QColor verdictColour = FWindow.Label3->palette().color(QPalette::Window);
         if (verdictColour != (right ? QColor(0, 128, 0) : QColor(255, 0, 0)))
             Fail(answer, QStringLiteral("verdict colour %1").arg(verdictColour.name()));
-        Expect(answer, "heading", f_.Label16->text(),
+        Expect(answer, "heading", FWindow.Label16->text(),
                before.QuestionKind == Kind::Area ? QStringLiteral("ROZLOHA")
                                                  : QStringLiteral("POČET OBYVATEĽOV"));
-        Expect(answer, "first line", f_.Label14->text(),
+        Expect(answer, "first line", FWindow.Label14->text(),
                driver::Text(before.Name1) + QStringLiteral(" (") +
                    driver::Text(globina::FormatMagnitude(text1, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
-        Expect(answer, "second line", f_.Label15->text(),
+        Expect(answer, "second line", FWindow.Label15->text(),
                driver::Text(before.Name2) + QStringLiteral(" (") +
                    driver::Text(globina::FormatMagnitude(text2, globina::DecimalSeparator())) +
                    QLatin1Char(')'));
-        Expect(answer, "first bar", f_.Gauge5->Progress(), a > b ? 100 : ReferencePercentBar(a, b));
-        Expect(answer, "second bar", f_.Gauge6->Progress(),
+        Expect(answer, "first bar", FWindow.Gauge5->Progress(),
+               a > b ? 100 : ReferencePercentBar(a, b));
+        Expect(answer, "second bar", FWindow.Gauge6->Progress(),
                a > b ? ReferencePercentBar(b, a) : 100);
-        for (const QWidget* result : driver::ResultControls(f_)) {
+        for (const QWidget* result : driver::ResultControls(FWindow)) {
             if (!result->isVisible())
                 Fail(answer, QStringLiteral("%1 hidden").arg(result->objectName()));
         }
     }
 
-    Tf& f_;
-    int postedUnder_ = 2;  // the first question is posed under "Náhodný výber"
-    long answers_ = 0;
-    long failures_ = 0;
+    Tf& FWindow;
+    int FPostedUnder = 2;  // the first question is posed under "Náhodný výber"
+    long FAnswers = 0;
+    long FFailures = 0;
 };
 
 }  // namespace

@@ -27,8 +27,8 @@ long Compared = 0;
 // Reads the input front to back; past its end, zero bytes.
 class Reader {
 public:
-    Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-    std::uint8_t Byte() { return at_ < size_ ? data_[at_++] : 0; }
+    Reader(const std::uint8_t* data, std::size_t size) : FData(data), FSize(size) {}
+    std::uint8_t Byte() { return FAt < FSize ? FData[FAt++] : 0; }
     std::uint64_t Word() {
         std::uint64_t word = 0;
         for (int i = 0; i < 8; ++i) word = (word << 8) | Byte();
@@ -42,9 +42,9 @@ public:
     }
 
 private:
-    const std::uint8_t* data_;
-    std::size_t size_;
-    std::size_t at_ = 0;
+    const std::uint8_t* FData;
+    std::size_t FSize;
+    std::size_t FAt = 0;
 };
 
 template <class Operand>

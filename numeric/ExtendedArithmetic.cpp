@@ -45,17 +45,17 @@ Extended::Extended(double value) {
 }
 
 Extended operator/(const Extended& dividend, const Extended& divisor) {
-    const bool negative = dividend.negative_ != divisor.negative_;
-    if (dividend.significand_ == 0) return {negative, 0, 0};
-    const std::uint64_t a = dividend.significand_;
-    const std::uint64_t b = divisor.significand_;
+    const bool negative = dividend.FNegative != divisor.FNegative;
+    if (dividend.FSignificand == 0) return {negative, 0, 0};
+    const std::uint64_t a = dividend.FSignificand;
+    const std::uint64_t b = divisor.FSignificand;
     // a / b lies in (1/2, 2); a x 2^63 or a x 2^64 over b gives a quotient of
     // exactly 64 bits, and its high word stays below b as the division needs.
     const int shift = a >= b ? 63 : 64;
     const Wide scaled = shift == 63 ? Wide{a >> 1, a << 63} : Wide{a, 0};
     const WideQuotient q = wide::Divide(scaled, b);
     const std::uint64_t rest = b - q.Remainder;  // the remainder against half of b
-    const int exponent = dividend.exponent_ - divisor.exponent_ - shift;
+    const int exponent = dividend.FExponent - divisor.FExponent - shift;
     if (!RoundsUp(q.Remainder > rest, q.Remainder == rest, q.Quotient))
         return {negative, q.Quotient, exponent};
     if (q.Quotient == std::numeric_limits<std::uint64_t>::max())
@@ -64,10 +64,10 @@ Extended operator/(const Extended& dividend, const Extended& divisor) {
 }
 
 Extended operator*(const Extended& a, const Extended& b) {
-    const bool negative = a.negative_ != b.negative_;
-    if (a.significand_ == 0 || b.significand_ == 0) return {negative, 0, 0};
-    Wide product = wide::Multiply(a.significand_, b.significand_);
-    int exponent = a.exponent_ + b.exponent_ + 64;
+    const bool negative = a.FNegative != b.FNegative;
+    if (a.FSignificand == 0 || b.FSignificand == 0) return {negative, 0, 0};
+    Wide product = wide::Multiply(a.FSignificand, b.FSignificand);
+    int exponent = a.FExponent + b.FExponent + 64;
     // The product of two 64-bit significands has 127 or 128 bits.
     if ((product.High & TopBit) == 0) {
         product = {(product.High << 1) | (product.Low >> 63), product.Low << 1};

@@ -25,9 +25,9 @@ public:
     explicit Extended(std::int64_t value);
     explicit Extended(double value);  // finite only
 
-    bool Negative() const { return negative_; }
-    std::uint64_t Significand() const { return significand_; }
-    int Exponent() const { return exponent_; }
+    bool Negative() const { return FNegative; }
+    std::uint64_t Significand() const { return FSignificand; }
+    int Exponent() const { return FExponent; }
 
     // Rounded once to 64 bits, nearest, halves to even. The divisor is not zero.
     friend Extended operator/(const Extended& dividend, const Extended& divisor);
@@ -37,12 +37,12 @@ public:
 
 private:
     Extended(bool negative, std::uint64_t significand, int exponent)
-        : negative_(negative), significand_(significand), exponent_(exponent) {}
+        : FNegative(negative), FSignificand(significand), FExponent(exponent) {}
     static Extended Normalised(bool negative, std::uint64_t magnitude, int exponent);
 
-    bool negative_ = false;
-    std::uint64_t significand_ = 0;
-    int exponent_ = 0;
+    bool FNegative = false;
+    std::uint64_t FSignificand = 0;
+    int FExponent = 0;
 };
 
 // Nearest integer, an exact half going to the even neighbour. A value whose

@@ -37,11 +37,11 @@ public:
         const auto bits = static_cast<std::uint32_t>(value);
         for (int shift = 0; shift < 32; shift += 8) AddByte((bits >> shift) & 0xff);
     }
-    std::uint64_t Value() const { return hash_; }
+    std::uint64_t Value() const { return FHash; }
 
 private:
-    void AddByte(std::uint32_t byte) { hash_ = (hash_ ^ byte) * 0x100000001b3; }
-    std::uint64_t hash_ = 0xcbf29ce484222325;
+    void AddByte(std::uint32_t byte) { FHash = (FHash ^ byte) * 0x100000001b3; }
+    std::uint64_t FHash = 0xcbf29ce484222325;
 };
 
 // The computations a fingerprint is made of: the program's own, or x87's.
@@ -70,14 +70,14 @@ public:
     // A non-negative integer of a random bit width below the given one, so that
     // small figures come as often as huge ones.
     std::int64_t Below2To(int bits) {
-        const auto width = static_cast<int>(engine_() % static_cast<std::uint64_t>(bits));
-        return static_cast<std::int64_t>(engine_() >> (63 - width) >> 1);
+        const auto width = static_cast<int>(FEngine() % static_cast<std::uint64_t>(bits));
+        return static_cast<std::int64_t>(FEngine() >> (63 - width) >> 1);
     }
-    std::uint64_t Draw(std::uint64_t bound) { return engine_() % bound; }
-    bool Coin() { return (engine_() & 1) != 0; }
+    std::uint64_t Draw(std::uint64_t bound) { return FEngine() % bound; }
+    bool Coin() { return (FEngine() & 1) != 0; }
 
 private:
-    std::mt19937_64 engine_{20261216};
+    std::mt19937_64 FEngine{20261216};
 };
 
 std::uint64_t FingerprintOf(const Figures& figures) {

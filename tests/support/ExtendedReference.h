@@ -73,18 +73,18 @@ struct X87 {
 // MPFR values at 64 bits with round to nearest, halves to even, held by value.
 class MpfrValue {
 public:
-    MpfrValue() { mpfr_init2(value_, 64); }
-    MpfrValue(const MpfrValue& other) : MpfrValue() { mpfr_set(value_, other.value_, MPFR_RNDN); }
+    MpfrValue() { mpfr_init2(FValue, 64); }
+    MpfrValue(const MpfrValue& other) : MpfrValue() { mpfr_set(FValue, other.FValue, MPFR_RNDN); }
     MpfrValue& operator=(const MpfrValue& other) {
-        mpfr_set(value_, other.value_, MPFR_RNDN);
+        mpfr_set(FValue, other.FValue, MPFR_RNDN);
         return *this;
     }
-    ~MpfrValue() { mpfr_clear(value_); }
-    mpfr_ptr Get() { return value_; }
-    mpfr_srcptr Get() const { return value_; }
+    ~MpfrValue() { mpfr_clear(FValue); }
+    mpfr_ptr Get() { return FValue; }
+    mpfr_srcptr Get() const { return FValue; }
 
 private:
-    mpfr_t value_;
+    mpfr_t FValue;
 };
 
 struct Mpfr {

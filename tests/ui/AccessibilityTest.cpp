@@ -74,11 +74,11 @@ bool BridgeListens() {
 
 class NoticeCatcher {
 public:
-    NoticeCatcher() : previousHandler_(QAccessible::installUpdateHandler(CatchNotices)) {
+    NoticeCatcher() : FPreviousHandler(QAccessible::installUpdateHandler(CatchNotices)) {
         noticesSeen = &notices;
     }
     ~NoticeCatcher() {
-        QAccessible::installUpdateHandler(previousHandler_);
+        QAccessible::installUpdateHandler(FPreviousHandler);
         noticesSeen = nullptr;
     }
     NoticeCatcher(const NoticeCatcher&) = delete;
@@ -110,7 +110,7 @@ public:
     std::vector<Notice> notices;
 
 private:
-    QAccessible::UpdateHandler previousHandler_ = nullptr;
+    QAccessible::UpdateHandler FPreviousHandler = nullptr;
 };
 
 void VerifyGauge(TGauge* gauge, const QString& name, int value) {

@@ -15,18 +15,18 @@ TGauge::TGauge(QWidget* parent) : QWidget(parent) {
 
 void TGauge::SetProgress(int value) {
     value = std::clamp(value, 0, 100);
-    if (value == progress_) return;
-    progress_ = value;
+    if (value == FProgress) return;
+    FProgress = value;
     update();
 }
 
 void TGauge::SetForeColor(const QColor& colour) {
-    foreColor_ = colour;
+    FForeColor = colour;
     update();
 }
 
 void TGauge::SetBackColor(const QColor& colour) {
-    backColor_ = colour;
+    FBackColor = colour;
     update();
 }
 
@@ -42,9 +42,9 @@ void TGauge::paintEvent(QPaintEvent*) {
     painter.fillRect(box, Qt::black);
     const QRect inside = box.adjusted(1, 1, -1, -1);
     if (inside.isEmpty()) return;
-    painter.fillRect(inside, backColor_);
-    const int filled = FilledColumns(box.width(), progress_);
-    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), foreColor_);
+    painter.fillRect(inside, FBackColor);
+    const int filled = FilledColumns(box.width(), FProgress);
+    painter.fillRect(QRect(inside.left(), inside.top(), filled, inside.height()), FForeColor);
 }
 
 }  // namespace globina

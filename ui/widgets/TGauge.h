@@ -19,13 +19,13 @@ class TGauge : public QWidget {
 public:
     explicit TGauge(QWidget* parent = nullptr);
 
-    int Progress() const noexcept { return progress_; }
+    int Progress() const noexcept { return FProgress; }
     // Values outside 0 to 100 are clamped.
     void SetProgress(int value);
 
-    QColor ForeColor() const { return foreColor_; }
+    QColor ForeColor() const { return FForeColor; }
     void SetForeColor(const QColor& colour);
-    QColor BackColor() const { return backColor_; }
+    QColor BackColor() const { return FBackColor; }
     void SetBackColor(const QColor& colour);
 
     // How many of the width - 2 inner columns are filled at this progress:
@@ -36,9 +36,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    int progress_ = 0;
-    QColor foreColor_{Qt::black};
-    QColor backColor_{Qt::white};
+    int FProgress = 0;
+    QColor FForeColor{Qt::black};
+    QColor FBackColor{Qt::white};
 };
 
 }  // namespace globina
