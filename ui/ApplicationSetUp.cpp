@@ -6,7 +6,7 @@
 #include <QString>
 
 #include "generated/Identity.h"
-#include "packaging/WindowIcon.h"
+#include "ui/WindowIcon.h"
 #include "ui/Accessibility.h"
 #include "ui/PaletteStyle.h"
 #include "ui/Titles.h"

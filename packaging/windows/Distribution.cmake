@@ -121,3 +121,4 @@ add_custom_command(
   COMMENT "Building the installer ${GLOBINA_WINDOWS_PACKAGE}.msi"
   VERBATIM)
 add_custom_target(globina_msi ALL DEPENDS ${GLOBINA_WINDOWS_MSI})
+add_dependencies(globina_msi globina_windows_icon)

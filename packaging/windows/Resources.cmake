@@ -1,17 +1,7 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# globina.exe's icon, version information and manifest as a Windows resource,
-# linked into the program. The .ico is drawn from the same SVG file as the window's
-# icon, by the native build's globina_icon_file.
-set(GLOBINA_WINDOWS_ICON ${CMAKE_CURRENT_BINARY_DIR}/generated/globina.ico)
-add_custom_command(
-  OUTPUT ${GLOBINA_WINDOWS_ICON}
-  COMMAND ${CMAKE_COMMAND} -E make_directory ${CMAKE_CURRENT_BINARY_DIR}/generated
-  COMMAND ${icon_file} ${GLOBINA_ICON_SVG}
-          ${GLOBINA_WINDOWS_ICON} ${GLOBINA_WINDOWS_ICON_SIZES}
-  DEPENDS ${icon_file} ${GLOBINA_ICON_SVG}
-  COMMENT "Drawing the Windows icon at 16 to 256 pixels"
-  VERBATIM)
+# globina.exe's icon (drawn by generators/ from the same SVG file as the window's
+# icon), version information and manifest as a Windows resource, linked into the program.
 
 # "1.0" as the four numbers that version resources and manifests take.
 set(GLOBINA_VERSION_WORDS ${PROJECT_VERSION_MAJOR},${PROJECT_VERSION_MINOR},0,0)
@@ -24,4 +14,5 @@ add_library(globina_windows_resources OBJECT ${CMAKE_CURRENT_BINARY_DIR}/generat
   ${GLOBINA_WINDOWS_ICON})
 set_source_files_properties(${CMAKE_CURRENT_BINARY_DIR}/generated/globina.rc PROPERTIES
   OBJECT_DEPENDS "${GLOBINA_WINDOWS_ICON};${GLOBINA_WINDOWS_MANIFEST}")
+add_dependencies(globina_windows_resources globina_windows_icon)
 target_link_libraries(globina PRIVATE globina_windows_resources)

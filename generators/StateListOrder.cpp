@@ -39,7 +39,7 @@ int main(int argc, char* argv[]) {
                      [&](int a, int b) { return collator.compare(names[a], names[b]) < 0; });
 
     QByteArray text =
-        "// Written by globina_state_list_order (ui/startup/StateListOrder.cpp) when the program "
+        "// Written by globina_state_list_order (generators/StateListOrder.cpp) when the program "
         "is\n"
         "// built: the rows of Countries with their names in Slovak alphabetical order.\n"
         "#pragma once\n\n"

@@ -18,7 +18,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "packaging/IconRendering.h"
+#include "generators/IconRendering.h"
 
 namespace {
 

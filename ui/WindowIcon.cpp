@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "packaging/WindowIcon.h"
+#include "ui/WindowIcon.h"
 
 #include <cstddef>
 #include <iterator>

@@ -17,7 +17,7 @@
 #include <QSaveFile>
 #include <QString>
 
-#include "packaging/IconRendering.h"
+#include "generators/IconRendering.h"
 
 int main(int argc, char* argv[]) {
     if (argc < 4) {

@@ -11,7 +11,7 @@
 
 #include <gtest/gtest.h>
 
-#include "packaging/WindowIcon.h"
+#include "ui/WindowIcon.h"
 
 namespace {
 
