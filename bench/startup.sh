@@ -9,19 +9,18 @@
 # alternation: first on the offscreen platform, then on xcb under Xvfb where
 # Xvfb is installed; hyperfine then times the same pair as a second opinion.
 #
-#   bench/startup.sh [RUNS]      (31 runs of each by default; GLOBINA_BUILD_DIR picks the tree)
+#   bench/startup.sh [RUNS]      (31 runs of each by default, in build/)
 #
 # Goal: globina at most 1.2 times the floor's time and at most 5 MiB more memory.
-# shellcheck source-path=SCRIPTDIR source=../scripts/common.sh
-source "$(dirname "$0")/../scripts/common.sh"
+# shellcheck source-path=SCRIPTDIR source=../scripts/lib/common.sh
+source "$(dirname "$0")/../scripts/lib/common.sh"
 
 RUNS="${1:-31}"
 [[ $RUNS =~ ^[1-9][0-9]*$ ]] || die "usage: bench/startup.sh [RUNS]"
 
 ensure_packages "${BUILD_PACKAGES[@]}" hyperfine xvfb
-configure_tree "$BUILD_DIR" -DCMAKE_BUILD_TYPE=RelWithDebInfo
-cmake --build "$BUILD_DIR" -j "$JOBS" --target globina_firstpaint minimal_window_firstpaint \
-  startup_compare || die "build of the start-up programs failed"
+build_preset startup
+BUILD_DIR=$(build_dir)
 
 floor="$BUILD_DIR/bench/minimal_window_firstpaint"
 globina="$BUILD_DIR/bench/globina_firstpaint"

@@ -1,7 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The stages of scripts/test: each runs on its own, so that a failing one ends only
-# itself; each keeps a log; a summary of them all comes last.
+# The stage runner of scripts/test: each stage runs on its own, so that a failing one
+# ends only itself; each keeps a log that starts with the command it runs; a summary
+# of them all comes last. step times the steps of a longer script.
 # shellcheck shell=bash
 
 STAGE_NAMES=()
@@ -63,7 +64,7 @@ stage() {
     echo "== $name: skipped (needs $needs)"
     return 0
   fi
-  echo "== $name" >"$log"
+  printf '== %s\n$ %s\n' "$name" "$*" >"$log"
   set +e
   run_logged "$log" stage_body "$@"
   status=$?
@@ -101,4 +102,15 @@ stages_summary() {
   fi
   echo "== stages failed: $failed (all stages done in $((SECONDS - start)) s)" >&2
   return 1
+}
+
+# Runs the step NAME of a longer job, COMMAND, with its seconds: "-- JOB: NAME took N s".
+# JOB is STEP_JOB, which the script sets.
+STEP_JOB=""
+step() {
+  local name=$1; shift
+  local start=$SECONDS
+  echo "-- $STEP_JOB: $name"
+  "$@"
+  echo "-- $STEP_JOB: $name took $((SECONDS - start)) s"
 }
