@@ -6,11 +6,11 @@
 #include <QString>
 
 #include "generated/Identity.h"
-#include "ui/WindowIcon.h"
 #include "ui/Accessibility.h"
 #include "ui/PaletteStyle.h"
 #include "ui/Titles.h"
 #include "ui/Unit1.h"
+#include "ui/WindowIcon.h"
 
 namespace globina {
 
