@@ -19,7 +19,7 @@ RUNS="${1:-31}"
 [[ $RUNS =~ ^[1-9][0-9]*$ ]] || die "usage: bench/startup.sh [RUNS]"
 
 ensure_packages "${BUILD_PACKAGES[@]}" hyperfine xvfb
-build_preset startup
+build_preset default startup
 BUILD_DIR=$(build_dir)
 
 floor="$BUILD_DIR/bench/minimal_window_firstpaint"
