@@ -157,7 +157,9 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
 
 # The installer of VERSION, written to MSI. Each version is a product of its own,
 # under the one upgrade code. The release's version is the project's; the tests build
-# one of a higher version from the same files, which is never shipped.
+# one of a higher version from the same files, which is never shipped. The template is
+# filled in two steps: here with what every version shares (the version's own
+# placeholders kept as they are), and in globina_windows_installer() with the version.
 set(GLOBINA_MSI_COMMENTS "${GLOBINA_TEXT_SUMMARY_SK} / ${GLOBINA_TEXT_SUMMARY_EN}")
 set(GLOBINA_MSI_LINKS "")
 if(GLOBINA_HOMEPAGE_URL)
@@ -165,33 +167,47 @@ if(GLOBINA_HOMEPAGE_URL)
   set(GLOBINA_MSI_LINKS "    <Property Id=\"ARPURLINFOABOUT\" Value=\"${url}\"/>\n")
   string(APPEND GLOBINA_MSI_LINKS "    <Property Id=\"ARPHELPLINK\" Value=\"${url}\"/>")
 endif()
-set(GLOBINA_WINDOWS_STAGE ${stage} PARENT_SCOPE)
-set(GLOBINA_WINDOWS_STAGED ${staged_paths} PARENT_SCOPE)
+foreach(placeholder GLOBINA_MSI_VERSION GLOBINA_MSI_PRODUCT_CODE GLOBINA_MSI_SIZE_GUID)
+  set(${placeholder} @${placeholder}@)
+endforeach()
+set(shared_wxs ${CMAKE_CURRENT_BINARY_DIR}/globina-any-version.wxs.in)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/globina.wxs.in ${shared_wxs} @ONLY)
+
+# What globina_windows_installer() takes from here, wherever it is called.
+set(GLOBINA_INSTALLER_WXS ${shared_wxs})
+set(GLOBINA_INSTALLER_STAGE ${stage})
+set(GLOBINA_INSTALLER_FILES ${staged_paths})
+set(GLOBINA_INSTALLER_ICON ${GLOBINA_WINDOWS_ICON})
+set(GLOBINA_INSTALLER_UPGRADE_CODE ${GLOBINA_MSI_UPGRADE_CODE})
+set(GLOBINA_INSTALLER_COMMENTS ${GLOBINA_MSI_COMMENTS})
+set(GLOBINA_INSTALLER_NEWER_INSTALLED
+  "${GLOBINA_TEXT_NEWER_INSTALLED_SK} / ${GLOBINA_TEXT_NEWER_INSTALLED_EN}")
+set(GLOBINA_INSTALLER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BuildInstaller.cmake)
+foreach(name WXS STAGE FILES ICON UPGRADE_CODE COMMENTS NEWER_INSTALLED SCRIPT)
+  set(GLOBINA_INSTALLER_${name} "${GLOBINA_INSTALLER_${name}}" PARENT_SCOPE)
+endforeach()
+
 function(globina_windows_installer version msi)
   set(GLOBINA_MSI_VERSION ${version})
-  string(UUID GLOBINA_MSI_PRODUCT_CODE NAMESPACE ${GLOBINA_MSI_UPGRADE_CODE}
+  string(UUID GLOBINA_MSI_PRODUCT_CODE NAMESPACE ${GLOBINA_INSTALLER_UPGRADE_CODE}
          NAME "Globina ${version}" TYPE SHA1 UPPER)
-  string(UUID GLOBINA_MSI_SIZE_GUID NAMESPACE ${GLOBINA_MSI_UPGRADE_CODE}
+  string(UUID GLOBINA_MSI_SIZE_GUID NAMESPACE ${GLOBINA_INSTALLER_UPGRADE_CODE}
          NAME "EstimatedSize ${version}" TYPE SHA1 UPPER)
   get_filename_component(folder ${msi} DIRECTORY)
   get_filename_component(name ${msi} NAME_WLE)
   set(wxs ${folder}/${name}.wxs)
-  configure_file(${GLOBINA_WINDOWS_DISTRIBUTION_DIR}/globina.wxs.in ${wxs} @ONLY)
+  configure_file(${GLOBINA_INSTALLER_WXS} ${wxs} @ONLY)
   add_custom_command(
     OUTPUT ${msi}
     COMMAND ${CMAKE_COMMAND} -D WIXL=${GLOBINA_WIXL} -D MSIBUILD=${GLOBINA_MSIBUILD}
-            -D WXS=${wxs} -D STAGE=${GLOBINA_WINDOWS_STAGE} -D ICON=${GLOBINA_WINDOWS_ICON}
-            "-D FILES=${GLOBINA_WINDOWS_STAGED}"
-            -D MSI=${msi} "-D COMMENTS=${GLOBINA_MSI_COMMENTS}"
-            "-D NEWER_INSTALLED=${GLOBINA_TEXT_NEWER_INSTALLED_SK} / ${GLOBINA_TEXT_NEWER_INSTALLED_EN}"
-            -P ${GLOBINA_WINDOWS_DISTRIBUTION_DIR}/BuildInstaller.cmake
-    DEPENDS ${wxs} ${GLOBINA_WINDOWS_STAGED} ${GLOBINA_WINDOWS_ICON}
-            ${GLOBINA_WINDOWS_DISTRIBUTION_DIR}/BuildInstaller.cmake
+            -D WXS=${wxs} -D STAGE=${GLOBINA_INSTALLER_STAGE} -D ICON=${GLOBINA_INSTALLER_ICON}
+            "-D FILES=${GLOBINA_INSTALLER_FILES}" -D MSI=${msi}
+            "-D COMMENTS=${GLOBINA_INSTALLER_COMMENTS}"
+            "-D NEWER_INSTALLED=${GLOBINA_INSTALLER_NEWER_INSTALLED}"
+            -P ${GLOBINA_INSTALLER_SCRIPT}
+    DEPENDS ${wxs} ${GLOBINA_INSTALLER_FILES} ${GLOBINA_INSTALLER_ICON} ${GLOBINA_INSTALLER_SCRIPT}
     COMMENT "Building the installer ${name}.msi"
     VERBATIM)
 endfunction()
-set(GLOBINA_WINDOWS_DISTRIBUTION_DIR ${CMAKE_CURRENT_LIST_DIR} CACHE INTERNAL "")
-set(GLOBINA_WINDOWS_STAGE ${stage})
-set(GLOBINA_WINDOWS_STAGED ${staged_paths})
 globina_windows_installer(${PROJECT_VERSION} ${GLOBINA_WINDOWS_MSI})
 add_custom_target(globina_msi ALL DEPENDS ${GLOBINA_WINDOWS_MSI})
