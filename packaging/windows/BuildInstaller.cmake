@@ -42,6 +42,7 @@ file(WRITE ${folder}/_ForceCodepage.idt "\r\n\r\n1250\t_ForceCodepage\r\n")
 execute_process(
   COMMAND ${MSIBUILD} ${unfinished} -i _ForceCodepage.idt
     -q "UPDATE `Property` SET `Value`='${COMMENTS}' WHERE `Property`='ARPCOMMENTS'"
+    -q "UPDATE `Shortcut` SET `Description`='${COMMENTS}' WHERE `Shortcut`='GlobinaShortcut'"
     -q "UPDATE `LaunchCondition` SET `Description`='${NEWER_INSTALLED}' WHERE `Condition`='NOT WIX_DOWNGRADE_DETECTED'"
     -q "UPDATE `CustomAction` SET `Type`=51 WHERE `Action`='SetInstallLocation'"
     -q "UPDATE `CustomAction` SET `Type`=51 WHERE `Action`='SetAllUsersMenu'"

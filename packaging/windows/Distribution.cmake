@@ -96,7 +96,6 @@ set(GLOBINA_QT_VERSION ${Qt6_VERSION})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QtSource.txt.in ${texts}/SOURCE.txt @ONLY)
 set(qt_texts ${GLOBINA_QT_LICENSES_DIR}/LGPL-3.0-only.txt ${texts}/SOURCE.txt
     ${texts}/THIRD-PARTY.txt)
-set(staged README.txt LICENSE.txt)
 
 # For the installer a component for each Qt text, whose code is derived from its name:
 # the same file keeps its code from one version to the next, as Windows Installer wants.

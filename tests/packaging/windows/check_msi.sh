@@ -152,6 +152,9 @@ mapfile -t links < <(menu_entries | grep -i '\.lnk$')
 strings "${links[0]}" | grep -qxF 'C:\Program Files\Globina\globina.exe' \
   || fail "the shortcut does not start C:\\Program Files\\Globina\\globina.exe"
 strings -el "${links[0]}" | grep -qF "$code\\globina.ico" || fail "the shortcut has not the program's icon"
+# Its tooltip is the package's comment, Slovak and English, which the link holds in UTF-16.
+python3 -c 'import sys; sys.exit(sys.argv[2].encode("utf-16-le") not in open(sys.argv[1], "rb").read())' \
+  "${links[0]}" "$(property ARPCOMMENTS)" || fail "the shortcut's description is not '$(property ARPCOMMENTS)'"
 echo "shortcut: ${links[0]#"$drive_c/"}"
 
 # The installed programs: name, version, publisher, removal only, and the icon.
