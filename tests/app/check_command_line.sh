@@ -99,7 +99,7 @@ for entry in "${cases[@]}"; do
       "${run[@]}" "${command[@]}" "${argv[@]}" 2>"$tmp/raw-err" </dev/null | cat >"$tmp/raw-out"
       got=${PIPESTATUS[0]} ;;
     @console)
-      : >"$tmp/raw-out" >"$tmp/raw-err"
+      : >"$tmp/raw-out"; : >"$tmp/raw-err"
       (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; XDG_RUNTIME_DIR=$tmp in_console "${argv[@]}") \
         >"$tmp/raw-con" 2>&1
       got=$? ;;
