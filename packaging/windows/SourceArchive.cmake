@@ -4,7 +4,7 @@
 # installer, as git archive makes it from the release's tag, vVERSION, or from the
 # commit checked out where the tree has no such tag (a developer's build). git archive
 # takes the committed tree only, and dates its files at the commit, so that the same
-# commit gives the same archive.
+# commit gives the same archive; what is not committed is not in it.
 #
 # Needs GLOBINA_SOURCE_ARCHIVE (Texts.cmake); sets GLOBINA_SOURCE_ARCHIVE_FILE, here
 # and for the tests.

@@ -2,46 +2,47 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Writes ARCHIVE, the tree of REF (or of vVERSION, or of HEAD) in SOURCE_DIR's git
 # repository as a tar under globina-VERSION/, compressed with xz, when that tree is not
-# the one it holds already. Run by SourceArchive.cmake.
+# the commit it was written from. Run by SourceArchive.cmake.
 #
 #   cmake -D GIT=… -D XZ=… -D SOURCE_DIR=… -D REF=… -D VERSION=… -D ARCHIVE=… -P WriteSourceArchive.cmake
 function(resolve ref out)
-  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --verify --quiet "${ref}^{tree}"
-    OUTPUT_VARIABLE tree OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
+  execute_process(COMMAND ${GIT} -C ${SOURCE_DIR} rev-parse --verify --quiet "${ref}^{commit}"
+    OUTPUT_VARIABLE commit OUTPUT_STRIP_TRAILING_WHITESPACE RESULT_VARIABLE failed)
   if(failed)
-    set(tree "")
+    set(commit "")
   endif()
-  set(${out} "${tree}" PARENT_SCOPE)
+  set(${out} "${commit}" PARENT_SCOPE)
 endfunction()
 
 if(REF)
-  resolve("${REF}" tree)
-  if(NOT tree)
+  resolve("${REF}" commit)
+  if(NOT commit)
     message(FATAL_ERROR "GLOBINA_SOURCE_REF ${REF} names no commit of ${SOURCE_DIR}")
   endif()
 else()
   set(REF v${VERSION})
-  resolve("${REF}" tree)
-  if(NOT tree)
+  resolve("${REF}" commit)
+  if(NOT commit)
     set(REF HEAD)
-    resolve(HEAD tree)
+    resolve(HEAD commit)
     message(STATUS "No tag v${VERSION}: the source archive is the tree of HEAD")
   endif()
-  if(NOT tree)
+  if(NOT commit)
     message(FATAL_ERROR "${SOURCE_DIR} is no git repository: no source archive can be made")
   endif()
 endif()
 
-set(stamp ${ARCHIVE}.tree)
+# A tag and the commit it names give one archive: git archive dates the files at the
+# commit and names it in the archive's header.
+set(stamp ${ARCHIVE}.commit)
 if(EXISTS ${ARCHIVE} AND EXISTS ${stamp})
   file(READ ${stamp} written)
-  if(written STREQUAL tree)
+  if(written STREQUAL commit)
     return()
   endif()
 endif()
-# The tree of a commit, not the commit, so that a tag and its commit give one archive.
 execute_process(
-  COMMAND ${GIT} -C ${SOURCE_DIR} archive --format=tar --prefix=globina-${VERSION}/ "${REF}"
+  COMMAND ${GIT} -C ${SOURCE_DIR} archive --format=tar --prefix=globina-${VERSION}/ ${commit}
   COMMAND ${XZ} -9 --threads=1 -c
   OUTPUT_FILE ${ARCHIVE}.new RESULTS_VARIABLE results)
 foreach(result IN LISTS results)
@@ -51,5 +52,5 @@ foreach(result IN LISTS results)
   endif()
 endforeach()
 file(RENAME ${ARCHIVE}.new ${ARCHIVE})
-file(WRITE ${stamp} "${tree}")
-message(STATUS "Wrote ${ARCHIVE} from ${REF} (tree ${tree})")
+file(WRITE ${stamp} "${commit}")
+message(STATUS "Wrote ${ARCHIVE} from ${REF} (commit ${commit})")
