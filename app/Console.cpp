@@ -7,6 +7,10 @@
 
 #ifdef _WIN32
 #include <windows.h>
+
+#include <QByteArray>
+#include <algorithm>
+#include <limits>
 #endif
 
 namespace globina {
@@ -15,36 +19,76 @@ namespace globina {
 
 namespace {
 
-// Whether the stream STREAM (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE) leads somewhere: a
-// console, or a file or pipe that the program was started with. Wine hands a
-// program started from a Unix shell the shell's descriptors.
-bool Leads(DWORD stream) {
-    if (GetConsoleWindow() != nullptr) return true;
-    const HANDLE handle = GetStdHandle(stream);
+// The console of the process that started this one, once taken over; the standard
+// handles of a windowed program started from a console lead nowhere.
+HANDLE& StartingConsole() {
+    static HANDLE console = INVALID_HANDLE_VALUE;
+    return console;
+}
+
+// Whether HANDLE leads somewhere: a console, or a file or pipe that the program was
+// started with. Wine hands a program started from a Unix shell the shell's descriptors.
+bool Leads(HANDLE handle) {
     return handle != nullptr && handle != INVALID_HANDLE_VALUE &&
            GetFileType(handle) != FILE_TYPE_UNKNOWN;
+}
+
+// Where the text of STREAM (STD_OUTPUT_HANDLE, STD_ERROR_HANDLE) goes: where the
+// program's own handle leads, else the starting console, else nowhere.
+HANDLE Destination(DWORD stream) {
+    const HANDLE given = GetStdHandle(stream);
+    return Leads(given) ? given : StartingConsole();
+}
+
+// Writes COUNT units from DATA with WRITE (WriteConsoleW or WriteFile), which may
+// take fewer at a time than it is given.
+template <typename Unit, typename Write>
+bool WriteWhole(const Unit* data, qsizetype count, Write write) {
+    while (count > 0) {
+        const auto chunk = static_cast<DWORD>(
+            std::min<qsizetype>(count, std::numeric_limits<DWORD>::max() / sizeof(Unit)));
+        DWORD written = 0;
+        if (!write(data, chunk, &written) || written == 0) return false;
+        data += written;
+        count -= written;
+    }
+    return true;
+}
+
+// A console takes the text as UTF-16, which it shows whatever its code page; a file
+// or pipe gets UTF-8 with Windows line ends.
+bool Write(HANDLE handle, const QString& text) {
+    if (DWORD mode = 0; GetConsoleMode(handle, &mode)) {
+        return WriteWhole(reinterpret_cast<const wchar_t*>(text.utf16()), text.size(),
+                          [handle](const wchar_t* data, DWORD count, DWORD* written) {
+                              return WriteConsoleW(handle, data, count, written, nullptr);
+                          });
+    }
+    QByteArray bytes = text.toUtf8();
+    bytes.replace("\r\n", "\n").replace("\n", "\r\n");
+    return WriteWhole(bytes.constData(), bytes.size(),
+                      [handle](const char* data, DWORD count, DWORD* written) {
+                          return WriteFile(handle, data, count, written, nullptr);
+                      });
 }
 
 }  // namespace
 
 void UseStartingConsole() {
-    if (Leads(STD_OUTPUT_HANDLE) || !AttachConsole(ATTACH_PARENT_PROCESS)) return;
-    std::FILE* reopened = nullptr;
-    if (freopen_s(&reopened, "CONOUT$", "w", stdout) != 0 ||
-        freopen_s(&reopened, "CONOUT$", "w", stderr) != 0)
+    if ((Leads(GetStdHandle(STD_OUTPUT_HANDLE)) && Leads(GetStdHandle(STD_ERROR_HANDLE))) ||
+        !AttachConsole(ATTACH_PARENT_PROCESS))
         return;
-    // The help text has Slovak letters, written as UTF-8 (the manifest's code page).
-    SetConsoleOutputCP(CP_UTF8);
+    // The console's code page stays as its user set it: the text goes in as UTF-16.
+    StartingConsole() =
+        CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                    nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
 }
 
 void ShowAnswer(const QString& text, Answer kind) {
     const bool error = kind == Answer::Error;
-    if (Leads(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE)) {
-        std::FILE* stream = error ? stderr : stdout;
-        std::fputs(text.toUtf8().constData(), stream);
-        std::fflush(stream);
+    if (const HANDLE destination = Destination(error ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
+        Leads(destination) && Write(destination, text))
         return;
-    }
     MessageBoxW(
         nullptr, reinterpret_cast<const wchar_t*>(text.utf16()),
         reinterpret_cast<const wchar_t*>(QCoreApplication::applicationName().utf16()),

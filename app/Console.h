@@ -2,9 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where the command line's answers go. On Windows Globina is a windowed program,
-// which gets no console of its own: it writes to the console it was started from,
-// or to the file or pipe its output was sent to, and shows a message box when it has
-// neither. Elsewhere it writes to the standard streams.
+// which gets no console of its own: it writes to the console it was started from, as
+// UTF-16 that the console shows whatever its code page, or as UTF-8 to the file or
+// pipe its output was sent to, and shows a message box when it has neither. The
+// console's code page is left as its user set it. Elsewhere it writes to the
+// standard streams.
 
 #include <QString>
 

@@ -29,7 +29,7 @@ QStringList FaceCandidates(DesignFace face) {
 
 QFont DesignFont(DesignFace face, int pixelHeight, bool bold) {
     QFont font;
-    const QString installed = FirstInstalledFamily(FaceCandidates(face));
+    const QString installed = FirstInstalledFamily(FaceCandidates(face), bold);
     if (installed.isEmpty())
         font.setFamilies(FaceCandidates(face));  // none of them: Qt finds the nearest
     else

@@ -3,17 +3,22 @@
 # Globina for Windows as it is shipped, in two files of the same contents: a portable
 # zip (globina_zip), which a teacher copies onto a school PC or a USB stick and runs,
 # and an MSI installer (globina_msi, made with Debian's wixl), which administrators
-# deploy to many PCs. Each holds the stripped globina.exe, the README and the GPL as
-# text files with Windows line ends, and Qt's licences with where its source is.
+# deploy to many PCs. Each holds the stripped globina.exe, the teacher's README and
+# the GPL as text files with Windows line ends, and the licences of the Qt linked in
+# with where its source is. Beside them the build writes Globina's source,
+# globina-VERSION-source.tar.xz (SourceArchive.cmake).
 #
-# Needs the target globina, GLOBINA_WINDOWS_ICON (the .ico) and GLOBINA_QT_LICENSES_DIR
-# (Qt's licence texts and SOURCE); sets GLOBINA_WINDOWS_ZIP and GLOBINA_WINDOWS_MSI,
-# here and for the tests, to the two files in the build folder.
+# Needs the target globina, GLOBINA_WINDOWS_ICON (the .ico), GLOBINA_QT_LICENSES_DIR
+# (Qt's licence texts, Debian's copyright file and SOURCE) and GLOBINA_HOMEPAGE_URL;
+# sets GLOBINA_WINDOWS_ZIP, GLOBINA_WINDOWS_MSI and GLOBINA_SOURCE_ARCHIVE_FILE, here
+# and for the tests, to the files in the build folder, and defines
+# globina_windows_installer() for the tests' package of another version.
 set(GLOBINA_WINDOWS_PACKAGE globina-${PROJECT_VERSION}-windows-x86_64)
 set(GLOBINA_WINDOWS_ZIP ${CMAKE_CURRENT_BINARY_DIR}/${GLOBINA_WINDOWS_PACKAGE}.zip)
 set(GLOBINA_WINDOWS_MSI ${CMAKE_CURRENT_BINARY_DIR}/${GLOBINA_WINDOWS_PACKAGE}.msi)
 set(GLOBINA_WINDOWS_ZIP ${GLOBINA_WINDOWS_ZIP} PARENT_SCOPE)
 set(GLOBINA_WINDOWS_MSI ${GLOBINA_WINDOWS_MSI} PARENT_SCOPE)
+include(${CMAKE_CURRENT_LIST_DIR}/Texts.cmake)
 
 foreach(required GLOBINA_WINDOWS_ICON GLOBINA_QT_LICENSES_DIR)
   if(NOT ${required})
@@ -31,6 +36,7 @@ else()
   find_program(GLOBINA_WINDOWS_STRIP NAMES x86_64-w64-mingw32-strip ${CMAKE_STRIP} REQUIRED)
 endif()
 find_program(GLOBINA_WIXL wixl REQUIRED DOC "wixl, from Debian's package wixl (msitools)")
+find_program(GLOBINA_MSIBUILD msibuild REQUIRED DOC "msibuild, from Debian's package msitools")
 
 # Both files are made from one folder, which is also the zip's one top folder: a
 # teacher who unpacks it gets a folder, not files strewn among theirs.
@@ -39,33 +45,66 @@ set(GLOBINA_QT_LICENCES_FOLDER Qt-licences)
 
 # A text file as Notepad shows it, written when the build is configured (and only
 # when it has changed, so that the packages are not remade for nothing). Copied
-# whole: a text holding @ or ${ is not touched.
+# whole: a text holding @ or ${ is not touched. A text with letters beyond ASCII starts
+# with UTF-8's byte order mark (BOM), without which Windows 7's Notepad reads it in
+# the PC's own code page.
 function(globina_windows_text source shipped)
   file(READ ${source} text)
   string(REPLACE "\r" "" text "${text}")
   string(REPLACE "\n" "\r\n" text "${text}")
+  if("BOM" IN_LIST ARGN)
+    string(ASCII 239 187 191 bom)
+    string(PREPEND text "${bom}")
+  endif()
   file(CONFIGURE OUTPUT ${stage}/${shipped} CONTENT "@text@" @ONLY)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
 endfunction()
-globina_windows_text(${PROJECT_SOURCE_DIR}/README.md README.txt)
+# The README is the teacher's, not the developers' README.md.
+set(texts ${CMAKE_CURRENT_BINARY_DIR}/texts)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${texts}/README.txt @ONLY)
+globina_windows_text(${texts}/README.txt README.txt BOM)
 globina_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
 set(staged README.txt LICENSE.txt)
 
-# Qt's licences, each with a name that Windows opens (SOURCE as SOURCE.txt), and for
-# the installer a component for each, whose code is derived from its name: the same
-# file keeps its code from one version to the next, as Windows Installer wants.
+# Of Qt's licences only those that apply: the LGPL, under which Qt is used (its GPL is
+# LICENSE.txt), and the notices of the libraries Qt bundles that globina.exe links in,
+# taken from Debian's copyright file; SOURCE.txt says where Qt's source is and how
+# the program is built with another Qt. The folders are those of Qt's options
+# (packaging/windows/qt/options.cmake): Core's, Gui's and the image plugins'.
+set(GLOBINA_QT_BUNDLED_FOLDERS
+  src/3rdparty/double-conversion/ src/3rdparty/easing/ src/3rdparty/md4/ src/3rdparty/md5/
+  src/3rdparty/sha1/ src/3rdparty/sha3/ src/3rdparty/rfc6234/ src/3rdparty/tinycbor/
+  src/3rdparty/pcre2/ src/3rdparty/zlib/ src/corelib/text/qlocale_data_p.h
+  src/3rdparty/harfbuzz-ng/ src/3rdparty/freetype/ src/3rdparty/libpng/ src/3rdparty/libjpeg/
+  src/3rdparty/icc/ src/3rdparty/md4c/)
+find_program(GLOBINA_AWK NAMES awk mawk gawk REQUIRED)
+list(JOIN GLOBINA_QT_BUNDLED_FOLDERS " " folders)
+execute_process(
+  COMMAND ${GLOBINA_AWK} -v "folders=${folders}" -f ${CMAKE_CURRENT_LIST_DIR}/qt-third-party.awk
+          ${GLOBINA_QT_LICENSES_DIR}/debian-copyright
+  OUTPUT_FILE ${texts}/THIRD-PARTY.txt RESULT_VARIABLE failed)
+if(failed)
+  message(FATAL_ERROR "could not read the bundled libraries' notices from "
+                      "${GLOBINA_QT_LICENSES_DIR}/debian-copyright")
+endif()
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
+  ${CMAKE_CURRENT_LIST_DIR}/qt-third-party.awk ${GLOBINA_QT_LICENSES_DIR}/debian-copyright
+  ${GLOBINA_QT_LICENSES_DIR}/SOURCE)
+file(STRINGS ${GLOBINA_QT_LICENSES_DIR}/SOURCE GLOBINA_QT_SOURCE_PACKAGE LIMIT_COUNT 1)
+string(REGEX REPLACE "^[^ ]+ " "" GLOBINA_QT_DEBIAN_VERSION "${GLOBINA_QT_SOURCE_PACKAGE}")
+set(GLOBINA_QT_VERSION ${Qt6_VERSION})
+configure_file(${CMAKE_CURRENT_LIST_DIR}/QtSource.txt.in ${texts}/SOURCE.txt @ONLY)
+set(qt_texts ${GLOBINA_QT_LICENSES_DIR}/LGPL-3.0-only.txt ${texts}/SOURCE.txt
+    ${texts}/THIRD-PARTY.txt)
+
+# For the installer a component for each Qt text, whose code is derived from its name:
+# the same file keeps its code from one version to the next, as Windows Installer wants.
 set(GLOBINA_MSI_UPGRADE_CODE F576D13C-7829-44C0-8142-399CD65F3D67)
-file(GLOB licences RELATIVE ${GLOBINA_QT_LICENSES_DIR} ${GLOBINA_QT_LICENSES_DIR}/*)
-list(SORT licences)
 set(GLOBINA_MSI_QT_LICENCE_COMPONENTS "")
 set(GLOBINA_MSI_QT_LICENCE_REFS "")
-foreach(licence IN LISTS licences)
-  set(shipped ${licence})
-  if(NOT shipped MATCHES "\\.txt$")
-    string(APPEND shipped .txt)
-  endif()
-  globina_windows_text(${GLOBINA_QT_LICENSES_DIR}/${licence}
-                       ${GLOBINA_QT_LICENCES_FOLDER}/${shipped})
+foreach(source IN LISTS qt_texts)
+  get_filename_component(shipped ${source} NAME)
+  globina_windows_text(${source} ${GLOBINA_QT_LICENCES_FOLDER}/${shipped} BOM)
   list(APPEND staged ${GLOBINA_QT_LICENCES_FOLDER}/${shipped})
   string(MAKE_C_IDENTIFIER "Qt_${shipped}" id)
   string(UUID guid NAMESPACE ${GLOBINA_MSI_UPGRADE_CODE}
@@ -90,6 +129,13 @@ add_custom_command(
 list(APPEND staged globina.exe)
 list(SORT staged)
 list(TRANSFORM staged PREPEND ${stage}/ OUTPUT_VARIABLE staged_paths)
+# What an earlier configuration shipped and this one does not goes from the folder.
+file(GLOB_RECURSE present RELATIVE ${stage} ${stage}/*)
+foreach(file IN LISTS present)
+  if(NOT file IN_LIST staged)
+    file(REMOVE ${stage}/${file})
+  endif()
+endforeach()
 
 # In the zip, files are listed by name and dated at the release, so that the same
 # sources give the same zip.
@@ -105,20 +151,63 @@ add_custom_command(
   VERBATIM)
 add_custom_target(globina_zip ALL DEPENDS ${GLOBINA_WINDOWS_ZIP})
 
-# Each version is a product of its own, under the one upgrade code.
-string(UUID GLOBINA_MSI_PRODUCT_CODE NAMESPACE ${GLOBINA_MSI_UPGRADE_CODE}
-       NAME "Globina ${PROJECT_VERSION}" TYPE SHA1 UPPER)
-set(wxs ${CMAKE_CURRENT_BINARY_DIR}/globina.wxs)
-configure_file(${CMAKE_CURRENT_LIST_DIR}/globina.wxs.in ${wxs} @ONLY)
-# wixl finds the files it packs from its working folder only: relative paths.
-file(RELATIVE_PATH icon ${CMAKE_CURRENT_BINARY_DIR} ${GLOBINA_WINDOWS_ICON})
-add_custom_command(
-  OUTPUT ${GLOBINA_WINDOWS_MSI}
-  COMMAND ${GLOBINA_WIXL} --arch x64 -D Stage=${GLOBINA_WINDOWS_PACKAGE} -D Icon=${icon}
-          -o ${GLOBINA_WINDOWS_MSI} ${wxs}
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-  DEPENDS ${wxs} ${staged_paths} ${GLOBINA_WINDOWS_ICON}
-  COMMENT "Building the installer ${GLOBINA_WINDOWS_PACKAGE}.msi"
-  VERBATIM)
+# Globina's own source, as git archive makes it from the tagged tree.
+include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
+
+# The installer of VERSION, written to MSI. Each version is a product of its own,
+# under the one upgrade code. The release's version is the project's; the tests build
+# one of a higher version from the same files, which is never shipped. The template is
+# filled in two steps: here with what every version shares (the version's own
+# placeholders kept as they are), and in globina_windows_installer() with the version.
+set(GLOBINA_MSI_COMMENTS "${GLOBINA_TEXT_SUMMARY_SK} / ${GLOBINA_TEXT_SUMMARY_EN}")
+set(GLOBINA_MSI_LINKS "")
+if(GLOBINA_HOMEPAGE_URL)
+  globina_xml_text("${GLOBINA_HOMEPAGE_URL}" url)
+  set(GLOBINA_MSI_LINKS "    <Property Id=\"ARPURLINFOABOUT\" Value=\"${url}\"/>\n")
+  string(APPEND GLOBINA_MSI_LINKS "    <Property Id=\"ARPHELPLINK\" Value=\"${url}\"/>")
+endif()
+foreach(placeholder GLOBINA_MSI_VERSION GLOBINA_MSI_PRODUCT_CODE GLOBINA_MSI_SIZE_GUID)
+  set(${placeholder} @${placeholder}@)
+endforeach()
+set(shared_wxs ${CMAKE_CURRENT_BINARY_DIR}/globina-any-version.wxs.in)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/globina.wxs.in ${shared_wxs} @ONLY)
+
+# What globina_windows_installer() takes from here, wherever it is called.
+set(GLOBINA_INSTALLER_WXS ${shared_wxs})
+set(GLOBINA_INSTALLER_STAGE ${stage})
+set(GLOBINA_INSTALLER_FILES ${staged_paths})
+set(GLOBINA_INSTALLER_ICON ${GLOBINA_WINDOWS_ICON})
+set(GLOBINA_INSTALLER_UPGRADE_CODE ${GLOBINA_MSI_UPGRADE_CODE})
+set(GLOBINA_INSTALLER_COMMENTS ${GLOBINA_MSI_COMMENTS})
+set(GLOBINA_INSTALLER_NEWER_INSTALLED
+  "${GLOBINA_TEXT_NEWER_INSTALLED_SK} / ${GLOBINA_TEXT_NEWER_INSTALLED_EN}")
+set(GLOBINA_INSTALLER_SCRIPT ${CMAKE_CURRENT_LIST_DIR}/BuildInstaller.cmake)
+foreach(name WXS STAGE FILES ICON UPGRADE_CODE COMMENTS NEWER_INSTALLED SCRIPT)
+  set(GLOBINA_INSTALLER_${name} "${GLOBINA_INSTALLER_${name}}" PARENT_SCOPE)
+endforeach()
+
+function(globina_windows_installer version msi)
+  set(GLOBINA_MSI_VERSION ${version})
+  string(UUID GLOBINA_MSI_PRODUCT_CODE NAMESPACE ${GLOBINA_INSTALLER_UPGRADE_CODE}
+         NAME "Globina ${version}" TYPE SHA1 UPPER)
+  string(UUID GLOBINA_MSI_SIZE_GUID NAMESPACE ${GLOBINA_INSTALLER_UPGRADE_CODE}
+         NAME "EstimatedSize ${version}" TYPE SHA1 UPPER)
+  get_filename_component(folder ${msi} DIRECTORY)
+  get_filename_component(name ${msi} NAME_WLE)
+  set(wxs ${folder}/${name}.wxs)
+  configure_file(${GLOBINA_INSTALLER_WXS} ${wxs} @ONLY)
+  add_custom_command(
+    OUTPUT ${msi}
+    COMMAND ${CMAKE_COMMAND} -D WIXL=${GLOBINA_WIXL} -D MSIBUILD=${GLOBINA_MSIBUILD}
+            -D WXS=${wxs} -D STAGE=${GLOBINA_INSTALLER_STAGE} -D ICON=${GLOBINA_INSTALLER_ICON}
+            "-D FILES=${GLOBINA_INSTALLER_FILES}" -D MSI=${msi}
+            "-D COMMENTS=${GLOBINA_INSTALLER_COMMENTS}"
+            "-D NEWER_INSTALLED=${GLOBINA_INSTALLER_NEWER_INSTALLED}"
+            -P ${GLOBINA_INSTALLER_SCRIPT}
+    DEPENDS ${wxs} ${GLOBINA_INSTALLER_FILES} ${GLOBINA_INSTALLER_ICON} ${GLOBINA_INSTALLER_SCRIPT}
+    COMMENT "Building the installer ${name}.msi"
+    VERBATIM)
+endfunction()
+globina_windows_installer(${PROJECT_VERSION} ${GLOBINA_WINDOWS_MSI})
 add_custom_target(globina_msi ALL DEPENDS ${GLOBINA_WINDOWS_MSI})
 add_dependencies(globina_msi globina_windows_icon)

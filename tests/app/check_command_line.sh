@@ -35,7 +35,12 @@ fi
 
 # Exit code, the stream that must hold the text, a fixed line it must hold, the arguments.
 # 124 is timeout's: the window opened and the program kept running until stopped.
+# Arguments after @pipe run with the output sent through a pipe rather than to a file.
+slovak_line="Spoznávajte štáty sveta ich porovnávaním."
 cases=(
+  "0|out|$slovak_line|--help"
+  "0|out|$slovak_line|@pipe --help"
+  "0|out|Globina 1.0|@pipe --version"
   "0|out|Globina 1.0|--version"
   "0|out|Globina 1.0|-v"
   "0|out|$version_line|--help"
@@ -51,31 +56,63 @@ cases=(
   "124|err||--platform offscreen -style fusion"
 )
 
-# A Windows program is windowed: started from a console (cmd), it answers there.
+# A Windows program is windowed: started from cmd, it answers where cmd's output goes
+# (@cmd, a file here); started in a console (@console: cmd in a pseudo-terminal whose
+# code page is 852, as a Central European Windows has it), it answers in that console
+# and leaves its code page as it was. The console's exit code is cmd's, so there the
+# text and the code page are checked; the other cases check the exit codes.
 launch=("${emulator[@]}" "$globina")
 if [[ $globina == *.exe ]]; then
   cases+=(
     "0|out|Globina 1.0|@cmd --version"
+    "0|out|$slovak_line|@cmd --help"
     "2|err|globina: Unexpected argument 'Slovensko'.|@cmd Slovensko"
+    "0|con|$slovak_line|@console --help"
+    "0|con|Globina 1.0|@console --version"
+    "0|con|globina: Unexpected argument 'Slovensko'.|@console Slovensko"
   )
 fi
+# Runs ARGUMENTS in a console as described above; prints what the console showed,
+# without the terminal's control sequences.
+in_console() {
+  command -v script >/dev/null || { echo "no script (package bsdutils) for the console case"; return 1; }
+  local line
+  line="$(printf '%q ' "${emulator[@]}") cmd /c 'chcp 852 & $shown $* & chcp'"
+  LC_ALL=C.UTF-8 timeout 30 script -qec "$line" /dev/null </dev/null \
+    | sed -E $'s/\x1b\\[[0-9;?]*[A-Za-z]//g'
+}
 
 for entry in "${cases[@]}"; do
   IFS='|' read -r want stream line args <<<"$entry"
   read -ra argv <<<"$args"
   command=("${launch[@]}")
-  if [ "${argv[0]:-}" = "@cmd" ]; then
-    command=("${emulator[@]}" cmd /c "$shown")
+  mode=""
+  if [[ ${argv[0]:-} == @* ]]; then
+    mode=${argv[0]}
     argv=("${argv[@]:1}")
   fi
-  env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" \
-    timeout 3 "${command[@]}" "${argv[@]}" >"$tmp/raw-out" 2>"$tmp/raw-err" </dev/null
-  got=$?
-  # Windows ends its lines with CR LF.
-  tr -d '\r' <"$tmp/raw-out" >"$tmp/out"
-  tr -d '\r' <"$tmp/raw-err" >"$tmp/err"
+  [ "$mode" = @cmd ] && command=("${emulator[@]}" cmd /c "$shown")
+  run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" timeout 3)
+  : >"$tmp/raw-con"
+  case $mode in
+    @pipe)
+      "${run[@]}" "${command[@]}" "${argv[@]}" 2>"$tmp/raw-err" </dev/null | cat >"$tmp/raw-out"
+      got=${PIPESTATUS[0]} ;;
+    @console)
+      : >"$tmp/raw-out"; : >"$tmp/raw-err"
+      (unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM; XDG_RUNTIME_DIR=$tmp in_console "${argv[@]}") \
+        >"$tmp/raw-con" 2>&1
+      got=$? ;;
+    *)
+      "${run[@]}" "${command[@]}" "${argv[@]}" >"$tmp/raw-out" 2>"$tmp/raw-err" </dev/null
+      got=$? ;;
+  esac
+  # Windows ends its lines with CR LF, and a console may send CR CR LF.
+  for name in out err con; do tr -d '\r' <"$tmp/raw-$name" >"$tmp/$name"; done
   problem=""
-  if [ "$got" -ne "$want" ]; then
+  if [ "$mode" = @console ] && [ "$(grep -cxF 'Active code page: 852' "$tmp/con")" -ne 2 ]; then
+    problem="the console's code page was not 852 before and after"
+  elif [ "$got" -ne "$want" ]; then
     problem="exit code $got, expected $want"
   elif [ -n "$line" ] && ! grep -qxF -- "$line" "$tmp/$stream"; then
     problem="std$stream lacks the line '$line'"
@@ -85,6 +122,7 @@ for entry in "${cases[@]}"; do
   if [ -n "$problem" ]; then
     echo "FAIL: globina $args: $problem"
     echo "--- stdout:"; cat "$tmp/out"; echo "--- stderr:"; cat "$tmp/err"
+    [ "$mode" = @console ] && { echo "--- console:"; cat "$tmp/con"; }
     failures=$((failures + 1))
   else
     echo "ok: globina $args -> $got"

@@ -26,6 +26,7 @@
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
 #include "ui/Unit1.h"
+#include "ui/startup/InstalledFaces.h"
 #include "ui/widgets/TGauge.h"
 
 using globina::Tf;
@@ -95,13 +96,13 @@ void AddDesignGeometries() {
     QTest::newRow("Label9") << "Label9" << QRect(24, 192, 0, 0);
 }
 
-// The family the window's fonts use for the design's face of that name.
-QString StandInFor(const QString& designFace) {
+// The family the window's fonts use for the design's face of that name, bold or not.
+QString StandInFor(const QString& designFace, bool bold) {
     using globina::DesignFace;
     for (const DesignFace face :
          {DesignFace::MsSansSerif, DesignFace::Tahoma, DesignFace::Verdana, DesignFace::Arial})
         if (globina::FaceCandidates(face).first() == designFace)
-            return globina::DesignFont(face, 11).family();
+            return globina::DesignFont(face, 11, bold).family();
     return {};
 }
 
@@ -130,6 +131,8 @@ private slots:
     void coloursHoldUnderAnyStyleAndTheme();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
+    void boldStandInHasABoldFace_data();
+    void boldStandInHasABoldFace();
     void textsFitTheirBoxes_data();
     void textsFitTheirBoxes();
     void everyNameFitsAnAnswerButton();
@@ -487,13 +490,40 @@ void WindowTest::fontsAsDesigned() {
     Tf f;
     QWidget* control = driver::Control(f, name);
     QVERIFY(control);
-    const QString standIn = StandInFor(face);
+    const QString standIn = StandInFor(face, bold);
     QVERIFY2(!standIn.isEmpty(), qPrintable(face));
     QCOMPARE(control->font().family(), standIn);
     const QFontInfo resolved(control->font());
     QCOMPARE(resolved.pixelSize(), pixelSize);
     QCOMPARE(resolved.bold(), bold);
     QVERIFY2(!resolved.fixedPitch(), qPrintable(resolved.family()));
+}
+
+// DejaVu's mathematical face (fonts-dejavu-extra) has one style, a regular, as a face
+// that the system maps a missing one to may have.
+void WindowTest::boldStandInHasABoldFace_data() {
+    QTest::addColumn<QStringList>("candidates");
+    QTest::addColumn<bool>("bold");
+    QTest::addColumn<QString>("chosen");
+
+    const QStringList mathFirst{"DejaVu Math TeX Gyre", "DejaVu Sans"};
+    QTest::newRow("one-style face passed over for bold") << mathFirst << true << "DejaVu Sans";
+    QTest::newRow("one-style face kept for regular")
+        << mathFirst << false << "DejaVu Math TeX Gyre";
+    QTest::newRow("missing and one-style faces passed over")
+        << QStringList{"No Such Face", "DejaVu Math TeX Gyre", "Liberation Sans"} << true
+        << "Liberation Sans";
+    QTest::newRow("no bold anywhere: the first installed")
+        << QStringList{"No Such Face", "DejaVu Math TeX Gyre"} << true << "DejaVu Math TeX Gyre";
+    QTest::newRow("none installed") << QStringList{"No Such Face"} << true << QString();
+}
+
+void WindowTest::boldStandInHasABoldFace() {
+    QFETCH(QStringList, candidates);
+    QFETCH(bool, bold);
+    QFETCH(QString, chosen);
+
+    QCOMPARE(globina::FirstInstalledFamily(candidates, bold), chosen);
 }
 
 void WindowTest::textsFitTheirBoxes_data() {

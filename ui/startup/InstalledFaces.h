@@ -14,6 +14,9 @@ namespace globina {
 // fontconfig for the fallbacks of each missing family and of the one it finds, a few
 // milliseconds of every start; the installed families, which do not change while the
 // program runs, are listed once, which walks the whole font database once.
-QString FirstInstalledFamily(const QStringList& candidates);
+// For bold text, the first that has a bold style: a family of one light or regular
+// style (a stand-in that Windows or Wine maps a missing face to, say) would be drawn
+// regular or thickened by the system. Where none has one, the first installed.
+QString FirstInstalledFamily(const QStringList& candidates, bool bold = false);
 
 }  // namespace globina

@@ -45,18 +45,15 @@ cleanup() {
 trap cleanup EXIT
 
 # The zip's one folder holds the program, the README and the licences, the texts
-# with Windows line ends for Notepad.
+# with Windows line ends for Notepad (check_shipped.sh).
 if [[ $exe == *.zip ]]; then
   folder=$(basename "$exe" .zip)
   mkdir "$work/unpacked"
   (cd "$work/unpacked" && cmake -E tar xf "$(realpath "$exe")") || fail "cannot unpack $exe"
   [ "$(ls -A "$work/unpacked")" = "$folder" ] || fail "$exe does not hold the one folder $folder"
-  for file in globina.exe README.txt LICENSE.txt Qt-licences/SOURCE.txt; do
-    [ -s "$work/unpacked/$folder/$file" ] || fail "$exe has no $folder/$file"
-  done
-  for text in "$work/unpacked/$folder"/*.txt "$work/unpacked/$folder"/Qt-licences/*.txt; do
-    if grep -qv $'\r$' "$text"; then fail "${text#"$work/unpacked/"} has lines without CR LF"; fi
-  done
+  # The source archive is built beside the zip.
+  bash "$(dirname "$0")/check_shipped.sh" "$work/unpacked/$folder" \
+    "$(dirname "$exe")/${folder%-windows-x86_64}-source.tar.xz" || fail "$exe does not ship what it must"
   echo "$(basename "$exe"): $folder/ with $(cd "$work/unpacked/$folder" && find . -type f | sed 's|^\./||' | sort | tr '\n' ' ')"
   exe=$work/unpacked/$folder/globina.exe
 fi
