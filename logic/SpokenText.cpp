@@ -9,29 +9,49 @@
 #include "data/Countries.h"
 #include "data/NumberText.h"
 #include "logic/CountryProfile.h"
+#include "logic/PluralNames.h"
 
 namespace globina {
 namespace {
+
+// The numerals espeak-ng must be given as words: it reads a digit in the masculine,
+// "jeden miliarda". Empty where the digit is read right.
+struct Numerals {
+    const char* One;
+    const char* Two;
+    const char* Three;
+    const char* Four;
+};
+
+constexpr Numerals Masculine{"", "", "", ""};
+constexpr Numerals Animate{"jeden", "dvaja", "traja", "štyria"};  // "dvaja obyvatelia"
+constexpr Numerals Feminine{"jedna", "dve", "", ""};
+constexpr Numerals Neuter{"jedno", "dve", "", ""};
+constexpr Numerals OfThousands{"", "dve", "", ""};  // "dvetisíc"
 
 // The forms a Slovak noun takes after a number: 1, 2 to 4, and 0 or 5 and more
 // (numbers above 20 too: "dvadsaťdva miliónov"); a decimal takes the genitive
 // singular, "43,6 milióna".
 struct Forms {
+    Numerals Said;
     const char* One;
     const char* Few;
     const char* Many;
     const char* Fraction;
 };
 
-constexpr Forms Kilometres{"kilometer štvorcový", "kilometre štvorcové", "kilometrov štvorcových",
-                           "kilometra štvorcového"};
-constexpr Forms People{"obyvateľ", "obyvatelia", "obyvateľov", "obyvateľa"};
-constexpr Forms Thousands{"tisíc", "tisíc", "tisíc", "tisíca"};
-constexpr Forms Millions{"milión", "milióny", "miliónov", "milióna"};
-constexpr Forms Billions{"miliarda", "miliardy", "miliárd", "miliardy"};
-constexpr Forms Percent{"percento", "percentá", "percent", "percenta"};
+constexpr Forms Kilometres{Masculine, "kilometer štvorcový", "kilometre štvorcové",
+                           "kilometrov štvorcových", "kilometra štvorcového"};
+constexpr Forms People{Animate, "obyvateľ", "obyvatelia", "obyvateľov", "obyvateľa"};
+constexpr Forms Thousands{OfThousands, "tisíc", "tisíc", "tisíc", "tisíca"};
+constexpr Forms Millions{Masculine, "milión", "milióny", "miliónov", "milióna"};
+constexpr Forms Billions{Feminine, "miliarda", "miliardy", "miliárd", "miliardy"};
+constexpr Forms Percent{Neuter, "percento", "percentá", "percent", "percenta"};
+// A decimal is read as Slovak reads it: "jedna celá tri desatiny".
+constexpr Forms Wholes{Feminine, "celá", "celé", "celých", "celej"};
+constexpr Forms Tenths{Feminine, "desatina", "desatiny", "desatín", "desatiny"};
 
-// The decimal comma the Slovak voice reads as one number with its tenths.
+// The decimal separator Counted takes apart into wholes and tenths.
 constexpr char SpokenComma[] = ",";
 
 const char* FormFor(std::string_view figure, const Forms& forms) {
@@ -41,21 +61,35 @@ const char* FormFor(std::string_view figure, const Forms& forms) {
     return forms.Many;
 }
 
+// A whole figure as espeak-ng is to read it before a noun of these forms.
+std::string Numeral(std::string_view figure, const Numerals& said) {
+    const char* word = "";
+    if (figure == "1") word = said.One;
+    if (figure == "2") word = said.Two;
+    if (figure == "3") word = said.Three;
+    if (figure == "4") word = said.Four;
+    return *word != '\0' ? std::string(word) : std::string(figure);
+}
+
 std::string Counted(std::string_view figure, const Forms& forms) {
-    return std::string(figure).append(" ").append(FormFor(figure, forms));
+    const std::size_t comma = figure.find(',');
+    if (comma == std::string_view::npos)
+        return Numeral(figure, forms.Said).append(" ").append(FormFor(figure, forms));
+    return Counted(figure.substr(0, comma), Wholes) + " " +
+           Counted(figure.substr(comma + 1), Tenths) + " " + forms.Fraction;
 }
 
 const Forms& UnitOf(Measure measure) { return measure == Measure::Area ? Kilometres : People; }
 
 std::string Whole(std::string_view figure) { return std::to_string(ParseNumber(figure)); }
 
-// "Slovensko má 12 percent jeho rozlohy": the share of the larger side, in words.
-std::string BarSentence(const BarPair& bars, const char* own, const char* ofSlovakia,
+// "Slovensko má 12 percent jeho rozlohy": the share of the larger side, in words;
+// "ich rozlohy" for a state with a plural name.
+std::string BarSentence(const BarPair& bars, bool plural, const char* own, const char* ofSlovakia,
                         const char* ofIts) {
     if (bars.Reference == 100)
-        return std::string(own) + " je " + Counted(std::to_string(bars.Own), Percent) + " " +
-               ofSlovakia;
-    return "Slovensko má " + Counted(std::to_string(bars.Reference), Percent) + " " + ofIts;
+        return std::string(own) + " je " + SpokenPercent(bars.Own) + " " + ofSlovakia;
+    return "Slovensko má " + SpokenPercent(bars.Reference) + (plural ? " ich " : " jeho ") + ofIts;
 }
 
 }  // namespace
@@ -71,6 +105,8 @@ std::string Sentences(const std::vector<std::string>& texts) {
     }
     return joined;
 }
+
+std::string SpokenPercent(int percent) { return Counted(std::to_string(percent), Percent); }
 
 std::string SpokenWhole(std::string_view figure, Measure measure) {
     return Counted(Whole(figure), UnitOf(measure));
@@ -123,7 +159,8 @@ std::string SpokenRound(const QuizState& answered, int choice, const QuizState& 
     const bool area = answered.Question == AreaQuestion;
     const Measure measure = area ? Measure::Area : Measure::Population;
     const auto has = [measure](const std::string& name, const std::string& figure) {
-        return SpokenName(name) + " má " + SpokenMagnitude(figure, measure);
+        return SpokenName(name) + (IsPluralName(name) ? " majú " : " má ") +
+               SpokenMagnitude(figure, measure);
     };
     return Sentences({choice == answered.FAnswer ? "Správne" : "Nesprávne",
                       area ? "Rozloha" : "Počet obyvateľov", has(answered.Name1, answered.FValue1),
@@ -135,6 +172,7 @@ std::optional<std::string> SpokenProfile(std::string_view name) {
     const std::optional<CountryProfile> profile = ProfileOf(name);
     if (!row || !profile) return std::nullopt;
     const CountryRow& country = Countries[*row];
+    const bool plural = IsPluralName(country.Name);
     std::string capital = "Hlavné mesto " + std::string(country.Capital);
     if (!country.CapitalPopulation.empty())
         capital += ", " + SpokenWhole(country.CapitalPopulation, Measure::Population);
@@ -145,10 +183,10 @@ std::optional<std::string> SpokenProfile(std::string_view name) {
         capital,
         "Oblasť " + std::string(country.Region),
         "Anglický názov " + std::string(country.EnglishName),
-        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, "Rozloha", "rozlohy Slovenska",
-                    "jeho rozlohy"),
-        BarSentence({profile->PopulationBar, profile->ReferencePopulationBar}, "Počet obyvateľov",
-                    "počtu obyvateľov Slovenska", "jeho počtu obyvateľov"),
+        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, plural, "Rozloha",
+                    "rozlohy Slovenska", "rozlohy"),
+        BarSentence({profile->PopulationBar, profile->ReferencePopulationBar}, plural,
+                    "Počet obyvateľov", "počtu obyvateľov Slovenska", "počtu obyvateľov"),
     });
 }
 

@@ -4,7 +4,8 @@
 // What a screen reader says of a round or a state: the window's figures and names
 // written for the ear of a Slovak synthesiser. Figures stand without digit-group
 // spaces, which espeak-ng would read as numbers of their own; units and
-// abbreviations are words, in the forms Slovak gives them after each number; no
+// abbreviations are words, in the forms Slovak gives them after each number, and a
+// numeral whose gender espeak-ng would miss is a word ("jedna miliarda"); no
 // colon or parenthesis is left for a screen reader to name. Every text is a run of
 // sentences, so that a listener who stops after one has lost nothing before it.
 
@@ -28,9 +29,12 @@ enum class Measure { Area, Population };
 // "1 kilometer štvorcový".
 std::string SpokenWhole(std::string_view figure, Measure measure);
 
-// A stored figure in the short form the result lines show, its unit in words:
-// "43,6 milióna obyvateľov", "450 tisíc kilometrov štvorcových".
+// A stored figure in the short form the result lines show, its tenths and unit in
+// words: "43 celých 6 desatín milióna obyvateľov", "450 tisíc kilometrov štvorcových".
 std::string SpokenMagnitude(std::string_view figure, Measure measure);
+
+// A bar's value in words: "jedno percento", "dve percentá", "41 percent".
+std::string SpokenPercent(int percent);
 
 // A state's name with its abbreviations written out: "Demokrat. rep. Kongo" is
 // "Demokratická republika Kongo".
@@ -40,7 +44,8 @@ std::string SpokenName(std::string_view name);
 std::string SpokenQuestion(const QuizState& state);
 
 // After an answer: the verdict first, then what was compared and both answered
-// states with their figures, then the next question. `answered` is the state before
+// states with their figures, a verb agreeing with each name ("Filipíny majú"), then
+// the next question. `answered` is the state before
 // the answer, `next` after it.
 std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next);
 
