@@ -151,6 +151,21 @@ std::string SpokenName(std::string_view name) {
     return spoken;
 }
 
+std::string SpokenPlace(std::string_view page, int index, int count) {
+    // "Stránka" is feminine: the ordinal in the nominative, the count in the genitive.
+    static constexpr std::array<std::string_view, 10> Ordinals{
+        "prvá",   "druhá",  "tretia", "štvrtá",  "piata",
+        "šiesta", "siedma", "ôsma",   "deviata", "desiata"};
+    static constexpr std::array<std::string_view, 10> Counts{
+        "jednej",   "dvoch",    "troch",  "štyroch",   "piatich",
+        "šiestich", "siedmich", "ôsmich", "deviatich", "desiatich"};
+    if (index < 0 || index >= count || count > static_cast<int>(Counts.size()))
+        return Sentences({std::string(page)});
+    return Sentences({std::string(page) + ", " +
+                      std::string(Ordinals[static_cast<std::size_t>(index)]) + " stránka z " +
+                      std::string(Counts[static_cast<std::size_t>(count - 1)])});
+}
+
 std::string SpokenQuestion(const QuizState& state) {
     return Sentences({state.Question, SpokenName(state.Name1), SpokenName(state.Name2)});
 }
@@ -167,27 +182,39 @@ std::string SpokenRound(const QuizState& answered, int choice, const QuizState& 
                       has(answered.Name2, answered.FValue2), SpokenQuestion(next)});
 }
 
-std::optional<std::string> SpokenProfile(std::string_view name) {
+std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure) {
+    return SpokenName(name) + ", " + SpokenMagnitude(figure, measure);
+}
+
+std::optional<SpokenProfileLines> SpokenLinesOf(std::string_view name) {
     const std::optional<std::size_t> row = FindCountry(name);
     const std::optional<CountryProfile> profile = ProfileOf(name);
     if (!row || !profile) return std::nullopt;
     const CountryRow& country = Countries[*row];
     const bool plural = IsPluralName(country.Name);
-    std::string capital = "Hlavné mesto " + std::string(country.Capital);
+    SpokenProfileLines lines;
+    lines.Name = SpokenName(country.Name);
+    lines.Area = SpokenWhole(country.Area, Measure::Area);
+    lines.Population = "Počet obyvateľov " + Whole(country.Population);
+    lines.Capital = "Hlavné mesto " + std::string(country.Capital);
     if (!country.CapitalPopulation.empty())
-        capital += ", " + SpokenWhole(country.CapitalPopulation, Measure::Population);
-    return Sentences({
-        SpokenName(country.Name),
-        "Rozloha " + SpokenWhole(country.Area, Measure::Area),
-        "Počet obyvateľov " + Whole(country.Population),
-        capital,
-        "Oblasť " + std::string(country.Region),
-        "Anglický názov " + std::string(country.EnglishName),
-        BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, plural, "Rozloha",
-                    "rozlohy Slovenska", "rozlohy"),
+        lines.Capital += ", " + SpokenWhole(country.CapitalPopulation, Measure::Population);
+    lines.Region = "Oblasť " + std::string(country.Region);
+    lines.English = "Anglický názov " + std::string(country.EnglishName);
+    lines.AreaBars = BarSentence({profile->AreaBar, profile->ReferenceAreaBar}, plural, "Rozloha",
+                                 "rozlohy Slovenska", "rozlohy");
+    lines.PopulationBars =
         BarSentence({profile->PopulationBar, profile->ReferencePopulationBar}, plural,
-                    "Počet obyvateľov", "počtu obyvateľov Slovenska", "počtu obyvateľov"),
-    });
+                    "Počet obyvateľov", "počtu obyvateľov Slovenska", "počtu obyvateľov");
+    return lines;
+}
+
+std::optional<std::string> SpokenProfile(std::string_view name) {
+    const std::optional<SpokenProfileLines> lines = SpokenLinesOf(name);
+    if (!lines) return std::nullopt;
+    return Sentences({lines->Name, std::string(AreaCaption) + " " + lines->Area, lines->Population,
+                      lines->Capital, lines->Region, lines->English, lines->AreaBars,
+                      lines->PopulationBars});
 }
 
 }  // namespace globina

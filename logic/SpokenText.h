@@ -40,6 +40,10 @@ std::string SpokenPercent(int percent);
 // "Demokratická republika Kongo".
 std::string SpokenName(std::string_view name);
 
+// A page among the window's pages, by its name and 0-based place: "Nastavenia, druhá
+// stránka z troch." Up to ten pages.
+std::string SpokenPlace(std::string_view page, int index, int count);
+
 // The question and its two states: "Ktorý z daných štátov má väčšiu rozlohu? Peru. Čad."
 std::string SpokenQuestion(const QuizState& state);
 
@@ -48,6 +52,28 @@ std::string SpokenQuestion(const QuizState& state);
 // the next question. `answered` is the state before
 // the answer, `next` after it.
 std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next);
+
+// A result line of the quiz as a reader reads it: "Rusko, 145 celých 2 desatiny
+// milióna obyvateľov" where the screen shows "Rusko (145,2 MIL.)".
+std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure);
+
+// The caption of the information page's area, which the screen writes "Rozloha v km²:".
+inline constexpr char AreaCaption[] = "Rozloha";
+
+// The information page's lines about a state as a reader reads them.
+struct SpokenProfileLines {
+    std::string Name;            // "Demokratická republika Kongo"
+    std::string Area;            // the figure after AreaCaption: "49035 kilometrov štvorcových"
+    std::string Population;      // "Počet obyvateľov 5420000"
+    std::string Capital;         // "Hlavné mesto Bratislava, 441453 obyvateľov"
+    std::string Region;          // "Oblasť Stredná Európa"
+    std::string English;         // "Anglický názov Slovakia"
+    std::string AreaBars;        // "Rozloha je 41 percent rozlohy Slovenska"
+    std::string PopulationBars;  // "Slovensko má 15 percent jeho počtu obyvateľov"
+};
+
+// None for no state.
+std::optional<SpokenProfileLines> SpokenLinesOf(std::string_view name);
 
 // After a choice on the information page: the state, its figures, capital, region
 // and English name, then what the bars show beside Slovakia. None for no state.

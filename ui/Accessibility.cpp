@@ -155,6 +155,25 @@ public:
     }
 };
 
+// A notice's line as a text with its caret at the start: Orca puts the braille
+// display's window where a text's caret is, so the line is shown from its first word.
+class NoticeLineAccessible : public QAccessibleWidget, public WholeControlText {
+public:
+    explicit NoticeLineAccessible(TNoticeLine* line)
+        : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using QAccessibleWidget::text;
+    using WholeControlText::text;
+
+protected:
+    QString Line() const override { return static_cast<TNoticeLine*>(widget())->Text(); }
+    QRect Box() const override { return rect(); }
+};
+
 // The page control's stack as a plain container of its pages, in the pages' order.
 class PageStackAccessible : public QAccessibleWidget {
 public:
@@ -192,8 +211,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
         return new UnshownAccessible(static_cast<TNotice*>(object), QAccessible::Notification);
+    if (className == QLatin1String(TNoticeBar::staticMetaObject.className()))
+        return new UnshownAccessible(static_cast<TNoticeBar*>(object), QAccessible::StatusBar);
     if (className == QLatin1String(TNoticeLine::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<TNoticeLine*>(object), QAccessible::StaticText);
+        return new NoticeLineAccessible(static_cast<TNoticeLine*>(object));
     return nullptr;
 }
 

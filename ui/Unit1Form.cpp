@@ -76,12 +76,12 @@ Tf::Tf(QWidget* parent)
     BuildQuizPage();
     BuildSettingsPage();
     BuildInformationPage();
-    Notice = new TNotice(this);
+    Notice = new TNotice(this);  // in a bar of its own, a child of the window
     FGreeting = new QTimer(this);
     FGreeting->setSingleShot(true);
     FGreeting->setInterval(0);
     connect(FGreeting, &QTimer::timeout, this,
-            [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
+            [this] { Notice->Present(Text(SpokenQuestion(FQuiz))); });
 
     NameForAssistiveTechnology();
     SetTabOrder();

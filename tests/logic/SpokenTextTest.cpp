@@ -122,6 +122,17 @@ INSTANTIATE_TEST_SUITE_P(
                     FigureCase{"2", Measure::Area, "2 kilometre štvorcové"},
                     FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
 
+TEST(PlaceSpoken, OrdinalAndCount) {
+    EXPECT_EQ(SpokenPlace("Porovnaj štáty", 0, 3), "Porovnaj štáty, prvá stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Nastavenia", 1, 3), "Nastavenia, druhá stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Informácie o štátoch", 2, 3),
+              "Informácie o štátoch, tretia stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Jediná", 0, 1), "Jediná, prvá stránka z jednej.");
+    // Out of range, or more pages than it has words for: the name alone.
+    EXPECT_EQ(SpokenPlace("Nastavenia", 3, 3), "Nastavenia.");
+    EXPECT_EQ(SpokenPlace("Nastavenia", 1, 11), "Nastavenia.");
+}
+
 struct NameCase {
     std::string Written;
     std::string Spoken;

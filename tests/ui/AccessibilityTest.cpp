@@ -60,6 +60,8 @@ void CatchNotices(QAccessibleEvent* event) {
     QString name = iface ? iface->text(QAccessible::Name) : QString();
     if (const auto* notice = qobject_cast<const globina::TNotice*>(event->object()))
         name = notice->Text();
+    if (const auto* line = qobject_cast<const globina::TNoticeLine*>(event->object()))
+        name = line->Text();
     noticesSeen->push_back({event->type(), event->object(), name,
                             qobject_cast<const globina::TNoticeLine*>(event->object()) != nullptr});
 }
@@ -250,9 +252,10 @@ void AccessibilityTest::answerAnnouncesTheRound() {
 }
 
 void AccessibilityTest::noticeSpeaksThroughItsLabel() {
-    // Orca speaks a notification's labels and shows them in braille; a label that
-    // repeats the notification's name it leaves out of braille, so the notification
-    // has none.
+    // Orca speaks a notification's labels and shows them in braille, a label's name
+    // before its text and the display's first cell at the text's caret: the line is
+    // a nameless text with its caret at the start. Orca says no role word for a
+    // notification or a label inside a status bar.
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 2; ++answer) {
@@ -261,13 +264,26 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
         QVERIFY(notice->text(QAccessible::Name).isEmpty());
         // Not itself shown, so that Orca's review of the window passes over it.
         QVERIFY(notice->state().invisible);
+        QAccessibleInterface* bar = notice->parent();
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QVERIFY(bar->state().invisible);
+        QVERIFY(bar->text(QAccessible::Name).isEmpty());
         QCOMPARE(notice->childCount(), 1);
         QAccessibleInterface* line = notice->child(0);
         QCOMPARE(line->role(), QAccessible::StaticText);
-        QCOMPARE(line->text(QAccessible::Name), f.Notice->Text());
+        // Presented, it is nameless; announced, as at a page turn, named after its text.
+        QVERIFY(line->text(QAccessible::Name).isEmpty());
+        QAccessibleTextInterface* text = line->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), f.Notice->Text());
+        QCOMPARE(text->cursorPosition(), 0);
         QVERIFY(!line->state().invisible);
         QVERIFY(line->relations().isEmpty());
     }
+    f.PageControl1->setCurrentIndex(1);
+    QAccessibleInterface* line = Interface(f.Notice)->child(0);
+    QCOMPARE(line->text(QAccessible::Name), f.Notice->Text());
 }
 
 void AccessibilityTest::answerTakesTheReaderToTheNotice() {
@@ -326,24 +342,34 @@ void AccessibilityTest::startAnnouncesTheQuestion() {
 
 void AccessibilityTest::pageTurnAnnouncesThePage_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("spoken");  // empty: the page's name, the question, its states
+    QTest::addColumn<bool>("fromTheTabs");  // the focus on the tabs, which Orca names
+    QTest::addColumn<QString>("spoken");    // empty: the question, its states
 
-    QTest::newRow("settings") << 1 << "Nastavenia. Typy otázok. Náhodný výber.";
-    QTest::newRow("information, no state chosen") << 2 << "Informácie o štátoch. Štát.";
-    QTest::newRow("quiz") << 0 << "";
+    QTest::newRow("settings, from the tabs") << 1 << true << "Typy otázok. Náhodný výber.";
+    QTest::newRow("information, no state chosen, from the tabs")
+        << 2 << true << "Štát nie je vybraný.";
+    QTest::newRow("quiz, from the tabs") << 0 << true << "";
+    // The focus goes into the page, whose control Orca speaks with its group.
+    QTest::newRow("settings, from a button") << 1 << false << "Nastavenia, druhá stránka z troch.";
+    QTest::newRow("information, from a button")
+        << 2 << false << "Informácie o štátoch, tretia stránka z troch.";
 }
 
 void AccessibilityTest::pageTurnAnnouncesThePage() {
     QFETCH(int, page);
+    QFETCH(bool, fromTheTabs);
     QFETCH(QString, spoken);
 
     Tf f;
     driver::Show(f);
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
     if (page == 0) {
         f.PageControl1->setCurrentIndex(1);
-        spoken = QStringLiteral("Porovnaj štáty. ") + f.Label2->text() + ' ' +
-                 SpokenName(f.Quiz().Name1) + ". " + SpokenName(f.Quiz().Name2) + '.';
+        spoken = f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
+                 SpokenName(f.Quiz().Name2) + '.';
     }
+    if (!fromTheTabs) f.Button1->setFocus();
     f.PageControl1->setCurrentIndex(page);
     QCOMPARE(f.Notice->Text(), spoken);
 }

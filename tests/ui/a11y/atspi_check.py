@@ -20,7 +20,7 @@ Exits 0 when everything holds, 1 with the failures marked FAIL otherwise, 77
 import sys
 
 from atspi_reader import (HEADINGS, QUESTIONS, SPOKEN_VERDICTS, VERDICTS, GLib, application,
-                          check, children, find_all, find_one, has, notice_text, pump, pyatspi,
+                          check, children, find_all, find_one, has, label_text, notice_text, pump, pyatspi,
                           said_with_name, showing, start_program, stop, summary, value, wait_for)
 
 WINDOW = "Globina 1.0"
@@ -90,7 +90,7 @@ class Window:
         try:
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
                     and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.announced.append(event.source.name)
+                self.announced.append(label_text(event.source))
         except GLib.GError:
             pass  # as above
 

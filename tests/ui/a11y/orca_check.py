@@ -66,8 +66,16 @@ MIN_WAIT, QUIET, MAX_WAIT = 1.0, 0.8, 8.0
 # A spoken line: "12:00:01.5 - SPEECH OUTPUT: 'TEXT'" and Orca's voice settings after it.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'"
                     r"(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
-# A line on the braille display: "12:00:01.5 - BRAILLE LINE:  'TEXT'".
+# A line on the braille display: "12:00:01.5 - BRAILLE LINE:  'TEXT'", and the part of
+# it under the pupil's fingers: "12:00:01.5 -      VISIBLE:  'TEXT', cursor=1".
 BRAILLE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - BRAILLE LINE:\s+'(.*)'\s*$")
+VISIBLE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ -\s+VISIBLE:\s+'(.*)', cursor=-?\d+\s*$")
+# The cells of the braille display Orca writes to without one: its default size.
+DISPLAY_CELLS = 32
+# Orca's faults, as its debug file records them; those about the missing speech server
+# and the window manager's active window are the set-up's, not the program's.
+ORCA_FAULT = re.compile(r" - (?:ERROR: |SPEECH: bad content)(.*)$")
+SET_UP_FAULTS = ("Speech Dispatcher service failed", "Unable to find active window")
 # The speech-dispatcher rate Orca sets: "SD rate 2, pitch 10, ...", logged where a
 # speech server answers; without one Orca's default, 2 x its rate 50 - 98.
 SD_RATE = re.compile(r"\bSD rate (-?\d+)")
@@ -77,10 +85,12 @@ SLOVAK = "sk_SK.UTF-8"
 BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
 # A bar's value in a notice's words, its figure named after it: "je 41 percent rozlohy
 # Slovenska", "Slovensko má 12 percent jeho počtu obyvateľov".
-BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho )?(?:rozlohy|počtu obyvateľov)")
-# Orca's words, in Slovak and in English, as its locale has them: the role it says
-# before a notification's text, the role it shows after a button in braille.
-NOTIFICATION_ROLES = {"oznámenie.", "notification."}
+BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho |ich )?(?:rozlohy|počtu obyvateľov)")
+# Orca's words, in Slovak and in English, as its locale has them: the roles it would say
+# around a notice (notification, label, status bar), none of which may be spoken alone;
+# the role it shows after a button in braille.
+BARE_ROLES = {"oznámenie.", "notification.", "označenie.", "label.", "stavový riadok.",
+              "status bar."}
 BUTTON_ROLES = (" tlačidlo", " push button")
 # The states chosen on the information page for their figures, with the keys that
 # choose them: the smallest area and population (1 and 1 000), an area of two digits,
@@ -103,7 +113,8 @@ class Speech:
 
     def __init__(self, path):
         self.path, self.offset = path, 0
-        self.timed, self.braille, self.rate = [], [], ORCA_DEFAULT_SD_RATE
+        self.timed, self.braille, self.visible, self.rate = [], [], [], ORCA_DEFAULT_SD_RATE
+        self.faults = []
 
     def size(self):
         try:
@@ -130,7 +141,7 @@ class Speech:
         except OSError:
             return []
         self.offset += len(data)
-        self.timed, self.braille = [], []
+        self.timed, self.braille, self.visible = [], [], []
         for line in data.decode("utf-8", "replace").splitlines():
             match = SPEECH.match(line)
             if match:
@@ -140,6 +151,12 @@ class Speech:
             braille = BRAILLE.match(line)
             if braille:
                 self.braille.append(braille.group(1).strip())
+            visible = VISIBLE.match(line)
+            if visible:
+                self.visible.append(visible.group(1))
+            fault = ORCA_FAULT.search(line)
+            if fault and not fault.group(1).startswith(SET_UP_FAULTS):
+                self.faults.append(fault.group(1))
             rate = SD_RATE.search(line)
             if rate:
                 self.rate = int(rate.group(1))
@@ -251,26 +268,51 @@ def spoken_in_order(spoken, parts):
     return True
 
 
-def notices(spoken, line=None):
-    """The notices Orca spoke: a notification's text, after Orca's role word, which
-    Orca says as an utterance of its own before a nameless notification's line and with
-    the name of a notification that has one; and the notice's line, which Orca speaks
-    when it takes the reader's focus, its own role word after it."""
-    told = []
-    for index, said in enumerate(spoken):
-        if said in NOTIFICATION_ROLES and index + 1 < len(spoken):
-            told.append(spoken[index + 1])
-        elif any(said.startswith(role.rstrip(".") + " ") for role in NOTIFICATION_ROLES):
-            told.append(said.split(" ", 1)[1])
-        elif line and said.startswith(line) and (index == 0 or spoken[index - 1]
-                                                 not in NOTIFICATION_ROLES):
-            told.append(said)
-    return told
+def notices(spoken, line):
+    """The notices Orca spoke: the notice's line, which Orca speaks when it takes the
+    reader's focus, with no word of its own around it."""
+    return [said for said in spoken if line and said.startswith(line)]
+
+
+def no_bare_role(spoken, where):
+    """No role word of Orca's spoken alone, before or after a text of ours."""
+    check(not [said for said in spoken if said in BARE_ROLES],
+          f"{where}: no bare role word is spoken: {[s for s in spoken if s in BARE_ROLES]}")
+
+
+def visible_from(visible, start, where):
+    """The braille display's cells, after the key, begin with `start`."""
+    shown = visible[-1] if visible else ""
+    check(bool(start) and shown.startswith(start[:DISPLAY_CELLS].rstrip()),
+          f"{where}: the braille display's {DISPLAY_CELLS} cells start with {start[:20]!r}: "
+          f"{shown!r}")
 
 
 def whole(figure):
     """A figure as the notices write it: no digit-group spaces, a decimal comma."""
     return re.sub(r"[ \u00a0]", "", figure).replace(".", ",")
+
+
+def spoken_figure(figure):
+    """A result line's figure as a Slovak teacher reads it before its noun, the way the
+    notice writes it for espeak-ng: "2,4" is "dve celé 4 desatiny", "1" stays a digit
+    (its noun decides the gender and the notice's other words carry it)."""
+    if "," not in figure:
+        return figure
+
+    def counted(number, one, few, many):
+        word = {"1": "jedna", "2": "dve"}.get(number, number)
+        return f"{word} {one if number == '1' else few if number in ('2', '3', '4') else many}"
+    wholes, tenths = figure.split(",")
+    return (counted(wholes, "celá", "celé", "celých") + " "
+            + counted(tenths, "desatina", "desatiny", "desatín"))
+
+
+def percent(value):
+    """A bar's value in words, the numeral in the gender of "percento"."""
+    value = int(value)
+    return {1: "jedno percento", 2: "dve percentá", 3: "3 percentá", 4: "4 percentá"}.get(
+        value, f"{value} percent")
 
 
 def short_figure(line):
@@ -421,6 +463,7 @@ class Round:
             print(f"    braille: {line}")
         self.names.update(self.window.bar_names())
         no_bare_bar_value(said, self.names, chord)
+        no_bare_role(said, chord)
         return said
 
     def review(self, page, why):
@@ -459,19 +502,21 @@ class Round:
         lines = [label for label in labels if label.endswith(")") and label not in verdict]
         question = [label for label in labels if label in QUESTIONS]
         buttons = self.window.buttons()
-        figures = hear(notice, where, self.coverage)
+        hear(notice, where, self.coverage)
         shown = [short_figure(line) for line in lines]
         check(len(heading) == 1 and notice.split(". ")[1] == heading[0].capitalize(),
               f"{where}: the kind {heading} is said second")
-        check(len(lines) == 2 and shown == figures[:2]
+        spoken = [spoken_figure(figure) for figure in shown if figure]
+        check(len(lines) == 2 and len(spoken) == 2 and spoken_in_order([notice], spoken)
               and all(said_with_name(notice, line[:line.rindex(" (")]) for line in lines),
-              f"{where}: both states are said with their figures {shown}, heard {figures}")
+              f"{where}: both states are said with their figures {shown} as {spoken}")
         check(len(question) == 1 and len(buttons) == 2 and question[0] in notice
-              and notice.index(question[0]) > notice.index(shown[-1] if shown else "")
+              and notice.index(question[0]) > notice.index(spoken[-1] if spoken else "")
               and all(said_with_name(notice[notice.index(question[0]):], name)
                       for name in buttons),
               f"{where}: then the new question {question} and its states {buttons}")
         braille_follows(self.speech.braille, line, before, buttons, where)
+        visible_from(self.speech.visible, notice, where)
 
     def choose(self, chord, state, where):
         said = self.step(chord, f"choose {state}")
@@ -504,12 +549,13 @@ class Round:
         words = []
         for own, reference, of in ((0, 1, "rozlohy"), (2, 3, "počtu obyvateľov")):
             if len(bars) == 4 and bars[reference] == 100:
-                words.append(f"je {int(bars[own])} percent")
+                words.append(f"je {percent(bars[own])}")
             elif len(bars) == 4:
-                words.append(f"Slovensko má {int(bars[reference])} percent")
+                words.append(f"Slovensko má {percent(bars[reference])}")
             words.append(of)
         check(spoken_in_order([notice], words), f"{where}: the bars {bars} in words {words}")
         braille_follows(self.speech.braille, line, [], [], where)
+        visible_from(self.speech.visible, notice, where)
 
 
 def play(program, speech):
@@ -526,12 +572,14 @@ def play(program, speech):
     spoken = speech.read()
     check(any("Globina 1.0" in said for said in spoken), f"Orca names the window: {spoken}")
     question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
-    told = notices(spoken)
+    told = notices(spoken, window.notice_line())
     check(len(question) == 1 and len(told) == 1 and told[0].startswith(question[0])
           and all(said_with_name(told[0], name) for name in window.buttons())
           and spoken[-1] == told[-1],
           f"at start, before any key, the question {question} and both states are spoken, "
           f"last, the last a pupil hears before a key: {spoken}")
+    no_bare_role(spoken, "at start")
+    visible_from(speech.visible, question[0] if question else "", "at start")
     pupil = Round(window, speech)
 
     said = pupil.step("Tab", "to the first answer button")
@@ -552,9 +600,16 @@ def play(program, speech):
             pupil.review("Porovnaj štáty", "after two answers on one button")
 
     for page in ("Nastavenia", "Informácie o štátoch"):
-        told = notices(pupil.step("Control_L+Tab", f"to the page {page}"))
-        check(len(told) == 1 and told[0].startswith(page + ". "),
+        said = pupil.step("Control_L+Tab", f"to the page {page}")
+        told = notices(said, window.notice_line())
+        check(len(told) == 1 and told[0].startswith(page + ", "),
               f"turning to {page} speaks its name first: {told}")
+        # Orca says the focused control and its group, the notice the page: each once.
+        sentences = [part for utterance in said for part in re.split(r"(?<=[.?!]) ", utterance)]
+        repeated = {part for part in sentences if sentences.count(part) > 1}
+        check(" ".join(said).count(page) == 1 and not repeated,
+              f"turning to {page} says each thing once: {said}")
+        visible_from(pupil.speech.visible, page, f"turning to {page}")
     pupil.choose("type:slov", "Slovensko", "typing 'slov'")
     pupil.review("Informácie o štátoch", "after typing 'slov'")
     said = pupil.step("Down", "the next state")
@@ -570,6 +625,7 @@ def play(program, speech):
     for keys, state in FIGURE_TABLE:
         pupil.choose(keys, state, f"{keys} for {state}")
     check(program.poll() is None, "the program is still running")
+    check(not speech.faults, f"Orca logs no error of its own about the program: {speech.faults}")
     return pupil
 
 
@@ -612,6 +668,7 @@ def main():
             skip("Orca did not start speaking within 30 s")
         speech.settle()
         speech.read()
+        speech.faults.clear()
         program = start_program(sys.argv[1])
         report(play(program, speech))
     finally:
