@@ -171,8 +171,8 @@ std::string SpokenQuestion(const QuizState& state) {
 }
 
 std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next) {
-    const bool area = answered.Question == AreaQuestion;
-    const Measure measure = area ? Measure::Area : Measure::Population;
+    const Measure measure = MeasureOf(answered);
+    const bool area = measure == Measure::Area;
     const auto has = [measure](const std::string& name, const std::string& figure) {
         return SpokenName(name) + (IsPluralName(name) ? " majú " : " má ") +
                SpokenMagnitude(figure, measure);
@@ -180,6 +180,10 @@ std::string SpokenRound(const QuizState& answered, int choice, const QuizState& 
     return Sentences({choice == answered.FAnswer ? "Správne" : "Nesprávne",
                       area ? "Rozloha" : "Počet obyvateľov", has(answered.Name1, answered.FValue1),
                       has(answered.Name2, answered.FValue2), SpokenQuestion(next)});
+}
+
+Measure MeasureOf(const QuizState& state) {
+    return state.Question == AreaQuestion ? Measure::Area : Measure::Population;
 }
 
 std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure) {

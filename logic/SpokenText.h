@@ -53,6 +53,9 @@ std::string SpokenQuestion(const QuizState& state);
 // the answer, `next` after it.
 std::string SpokenRound(const QuizState& answered, int choice, const QuizState& next);
 
+// What the question of a round compares.
+Measure MeasureOf(const QuizState& state);
+
 // A result line of the quiz as a reader reads it: "Rusko, 145 celých 2 desatiny
 // milióna obyvateľov" where the screen shows "Rusko (145,2 MIL.)".
 std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTabWidget>
 
+#include "logic/SpokenText.h"
 #include "ui/widgets/TDecorationLabel.h"
 #include "ui/widgets/TGauge.h"
 #include "ui/widgets/TNotice.h"
@@ -54,7 +55,7 @@ protected:
 
 // A bar is read with the figure it belongs to. Orca's review of a window reads a
 // progress bar's value alone unless the bar has a text, so the bar offers one: its
-// name and its value, "Rozloha SR, 16 %".
+// name and its value in words, "Rozloha Slovenska, 16 percent".
 class GaugeAccessible : public QAccessibleWidget,
                         public QAccessibleValueInterface,
                         public WholeControlText {
@@ -89,7 +90,8 @@ public:
 
 protected:
     QString Line() const override {
-        return QStringLiteral("%1, %2").arg(text(QAccessible::Name), text(QAccessible::Value));
+        return QStringLiteral("%1, %2").arg(
+            text(QAccessible::Name), QString::fromStdString(SpokenPercent(Gauge()->Progress())));
     }
     QRect Box() const override { return rect(); }
 
@@ -240,14 +242,12 @@ void ReadAfresh(QWidget* page) {
 void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     if (!page || !QAccessible::isActive()) return;
     // A new interface is a new object to a reader, which asks for its texts and states
-    // anew once the page has been read afresh.
-    // Readers that keep a list of a control's children hear of the old object's going
-    // and the new one's coming.
+    // anew once the page has been read afresh, and hears of the new one's coming. Not
+    // of the old one's going: Orca reads that notice once the object is gone, and logs
+    // it as an error; it asks a Qt program for a control's children each time.
     const auto renew = [](QWidget* control) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         if (!iface) return;
-        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
         QAccessibleEvent created(control, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);
@@ -255,6 +255,11 @@ void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     for (QWidget* control : appeared) renew(control);
     ReadAfresh(page);
 }
+
+ReadersLookAway::ReadersLookAway()
+    : FPrevious(QAccessible::installUpdateHandler([](QAccessibleEvent* /*event*/) {})) {}
+
+ReadersLookAway::~ReadersLookAway() { QAccessible::installUpdateHandler(FPrevious); }
 
 void InstallAccessibleInterfaces(const QMetaObject& mainWindow) {
     [[maybe_unused]] static const bool installed = [&mainWindow] {

@@ -70,6 +70,10 @@ void Tf::ComboBox1Change() {
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
         if (!profile) return;  // no state selected: the page stays as it is
+        const bool appearing = Label5->isHidden();
+        // Appearing, the details become new objects to readers (ReviewAfresh).
+        std::optional<ReadersLookAway> renewed;
+        if (appearing) renewed.emplace();
         SetSizedText(Label5, Text(profile->EnglishLine));
         SetSizedText(Label6, Text(profile->AreaText));
         SetSizedText(Label7, Text(profile->PopulationLine));
@@ -79,8 +83,17 @@ void Tf::ComboBox1Change() {
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
-        const bool appearing = Label5->isHidden();
+        // A reader's review of the window reads the figures as the notice says them.
+        if (const std::optional<SpokenProfileLines> spoken =
+                SpokenLinesOf(ComboBox1->currentText().toStdString())) {
+            Label5->setAccessibleName(Text(spoken->English));
+            Label6->setAccessibleName(Text(spoken->Area));
+            Label7->setAccessibleName(Text(spoken->Population));
+            Label8->setAccessibleName(Text(spoken->Capital));
+            Label9->setAccessibleName(Text(spoken->Region));
+        }
         for (QWidget* detail : FStateDetails) detail->show();
+        renewed.reset();
         // The chosen state first: the arrows name it nowhere else.
         ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
         Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
@@ -109,11 +122,20 @@ void Tf::Answer(int choice) {
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);
     const bool appearing = Label3->isHidden();
     if (panel) {
+        // Appearing, the result panel becomes new objects to readers (ReviewAfresh).
+        std::optional<ReadersLookAway> renewed;
+        if (appearing) renewed.emplace();
         Label3->setText(Text(panel->Verdict));
         SetColour(Label3, QPalette::Window, ToQColor(panel->VerdictColour));
         Label16->setText(Text(panel->Heading));
         SetSizedText(Label14, Text(panel->Line1));
         SetSizedText(Label15, Text(panel->Line2));
+        // A reader's review of the window reads the lines as the notice says them.
+        const Measure measure = MeasureOf(answered);
+        Label14->setAccessibleName(
+            Text(SpokenResultLine(answered.Name1, answered.FValue1, measure)));
+        Label15->setAccessibleName(
+            Text(SpokenResultLine(answered.Name2, answered.FValue2, measure)));
         Gauge5->setAccessibleName(answered1);
         Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);

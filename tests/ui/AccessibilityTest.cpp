@@ -190,7 +190,8 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar() {
     // Its text names the figure with the value, for a reader's review of the window.
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text);
-    const QString spoken = QStringLiteral("Rozloha, %1 %").arg(value);
+    const QString spoken =
+        QStringLiteral("Rozloha, ") + driver::Text(globina::SpokenPercent(value));
     QCOMPARE(text->text(0, text->characterCount()), spoken);
     QCOMPARE(text->characterCount(), spoken.size());
     QCOMPARE(text->selectionCount(), 0);
@@ -403,9 +404,10 @@ void AccessibilityTest::informationBarsAfterAChoice() {
     const std::optional<globina::CountryProfile> profile = globina::ProfileOf(state.toStdString());
     QVERIFY(profile);
     VerifyGauge(f.Gauge1, QStringLiteral("Rozloha"), profile->AreaBar);
-    VerifyGauge(f.Gauge2, QStringLiteral("Rozloha SR"), profile->ReferenceAreaBar);
+    VerifyGauge(f.Gauge2, QStringLiteral("Rozloha Slovenska"), profile->ReferenceAreaBar);
     VerifyGauge(f.Gauge3, QStringLiteral("Počet obyvateľov"), profile->PopulationBar);
-    VerifyGauge(f.Gauge4, QStringLiteral("Počet obyvateľov SR"), profile->ReferencePopulationBar);
+    VerifyGauge(f.Gauge4, QStringLiteral("Počet obyvateľov Slovenska"),
+                profile->ReferencePopulationBar);
     for (TGauge* gauge : {f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4}) QVERIFY(gauge->isVisible());
 }
 
@@ -413,11 +415,20 @@ void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates() {
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
-        const QString first = driver::Text(f.Quiz().Name1);
-        const QString second = driver::Text(f.Quiz().Name2);
+        const globina::QuizState answered = f.Quiz();
+        const QString first = driver::Text(answered.Name1);
+        const QString second = driver::Text(answered.Name2);
         driver::PressAnswer(f, 1 + answer % 2);
         VerifyGauge(f.Gauge5, first, f.Gauge5->Progress());
         VerifyGauge(f.Gauge6, second, f.Gauge6->Progress());
+        // The result lines are read as the notice says them, the screen's short forms
+        // left to the screen.
+        const globina::Measure measure = globina::MeasureOf(answered);
+        QCOMPARE(Name(f.Label14), driver::Text(globina::SpokenResultLine(
+                                      answered.Name1, answered.FValue1, measure)));
+        QCOMPARE(Name(f.Label15), driver::Text(globina::SpokenResultLine(
+                                      answered.Name2, answered.FValue2, measure)));
+        QVERIFY(f.Label14->text().endsWith(')'));
         QVERIFY(f.Gauge5->Progress() == 100 || f.Gauge6->Progress() == 100);
         // The next question's names are on the buttons, the answered ones on the bars.
         QCOMPARE(Name(f.Button1), driver::Text(f.Quiz().Name1));
@@ -483,22 +494,24 @@ void AccessibilityTest::everyControlSaysWhatItIs_data() {
     QTest::newRow("second answer") << "Button2" << int(QAccessible::Button) << "";
     QTest::newRow("verdict") << "Label3" << text << "";
     QTest::newRow("result heading") << "Label16" << text << "";
-    QTest::newRow("first result line") << "Label14" << text << "";
-    QTest::newRow("second result line") << "Label15" << text << "";
     QTest::newRow("quiz page") << "TabSheet1" << int(QAccessible::Client) << "Porovnaj štáty";
     QTest::newRow("settings page") << "TabSheet3" << int(QAccessible::Client) << "Nastavenia";
     QTest::newRow("information page")
         << "TabSheet2" << int(QAccessible::Client) << "Informácie o štátoch";
     QTest::newRow("radio group") << "RadioGroup1" << int(QAccessible::Grouping) << "Typy otázok";
     QTest::newRow("state caption") << "Label4" << text << "Štát:";
-    QTest::newRow("English line") << "Label5" << text << "";
-    QTest::newRow("area caption") << "Label12" << text << "Rozloha v km²:";
-    QTest::newRow("area") << "Label6" << text << "";
-    QTest::newRow("area note") << "Label10" << text << "(porovnanie s rozlohou SR)";
-    QTest::newRow("population line") << "Label7" << text << "";
-    QTest::newRow("population note") << "Label11" << text << "(porovnanie s počtom ob. SR)";
-    QTest::newRow("capital line") << "Label8" << text << "";
-    QTest::newRow("region line") << "Label9" << text << "";
+    // The information page's lines as they are said (Slovensko chosen), without the
+    // screen's "km²", "SR", "ob.", digit groups and parentheses.
+    QTest::newRow("English line") << "Label5" << text << "Anglický názov Slovakia";
+    QTest::newRow("area caption") << "Label12" << text << "Rozloha";
+    QTest::newRow("area") << "Label6" << text << "49035 kilometrov štvorcových";
+    QTest::newRow("area note") << "Label10" << text << "porovnanie s rozlohou Slovenska";
+    QTest::newRow("population line") << "Label7" << text << "Počet obyvateľov 5420000";
+    QTest::newRow("population note")
+        << "Label11" << text << "porovnanie s počtom obyvateľov Slovenska";
+    QTest::newRow("capital line") << "Label8" << text
+                                  << "Hlavné mesto Bratislava, 441453 obyvateľov";
+    QTest::newRow("region line") << "Label9" << text << "Oblasť Stredná Európa";
 }
 
 void AccessibilityTest::everyControlSaysWhatItIs() {
@@ -632,7 +645,7 @@ void AccessibilityTest::pageStackIsAPlainContainer() {
 }
 
 void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
-    // The caption says "km²" as a whole; the small "2" over it is not read again.
+    // The caption is read as said, "Rozloha"; the small "2" over it is not read again.
     Tf f;
     driver::Show(f);
     f.PageControl1->setCurrentIndex(2);
@@ -642,7 +655,7 @@ void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
     QVERIFY(two);
     QVERIFY(two->state().invisible);
     QVERIFY(two->text(QAccessible::Name).isEmpty());
-    QCOMPARE(Name(f.Label12), QStringLiteral("Rozloha v km²:"));
+    QCOMPARE(Name(f.Label12), QStringLiteral("Rozloha"));
     QVERIFY(!Interface(f.Label12)->state().invisible);
     QCOMPARE(f.Label13->text(), QStringLiteral("2"));
 }

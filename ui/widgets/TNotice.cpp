@@ -46,8 +46,16 @@ void TNotice::Present(const QString& text) {
 void TNotice::NewLine(const QString& text, bool named) {
     // A new line each time: a reader that still holds the old line's text (Qt 6.4's
     // bridge sends a changed name in a form Orca cannot read) meets a line it has
-    // never seen.
-    delete FLine;
+    // never seen. The old one is kept a while: Orca reads what it was told in turn,
+    // and an object gone before its turn is an error in Orca's log; several letters
+    // typed into the state list choose several states in a moment.
+    constexpr qsizetype Kept = 16;
+    if (FLine) {
+        FLine->hide();
+        FLine->setParent(parentWidget());
+        FRetired.append(FLine);
+        if (FRetired.size() > Kept) delete FRetired.takeFirst();
+    }
     FLine = new TNoticeLine(text, named, this);
     FLine->show();
 }

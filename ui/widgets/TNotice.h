@@ -6,6 +6,7 @@
 // whose text stands in a TNoticeLine inside it, new each time. Qt 6.4 has no
 // announcement of its own.
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 
@@ -61,6 +62,9 @@ private:
     void NewLine(const QString& text, bool named);
 
     TNoticeLine* FLine = nullptr;
+    // The lines before it, hidden in the bar, oldest first: kept a while for a reader
+    // that has yet to read what it was told of them.
+    QList<TNoticeLine*> FRetired;
 };
 
 }  // namespace globina

@@ -81,6 +81,9 @@ SET_UP_FAULTS = ("Speech Dispatcher service failed", "Unable to find active wind
 SD_RATE = re.compile(r"\bSD rate (-?\d+)")
 ORCA_DEFAULT_SD_RATE = 2
 SLOVAK = "sk_SK.UTF-8"
+# A result line as a reader reads it: the state, a comma, the figure with its unit.
+RESULT_LINE = re.compile(r"^(.+?), (.+ (?:obyvateľov|obyvatelia|obyvateľ|obyvateľa|"
+                         r"štvorcových|štvorcové|štvorcový|štvorcového))$")
 # A bar's value as Orca speaks it: "16 %", "16 percent", "4 percentá".
 BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
 # A bar's value in a notice's words, its figure named after it: "je 41 percent rozlohy
@@ -218,26 +221,6 @@ class Window:
     def buttons(self):
         return [button.name for button in self.shown(pyatspi.ROLE_PUSH_BUTTON, "Porovnaj štáty")]
 
-    def round(self):
-        """The verdict, heading, result lines, question and states on the quiz page."""
-        labels = self.labels("Porovnaj štáty")
-        verdict = [label for label in labels if label in VERDICTS.values()]
-        heading = [label for label in labels if label in HEADINGS]
-        question = [label for label in labels if label in QUESTIONS]
-        lines = [label for label in labels if label.endswith(")") and label not in verdict]
-        return verdict + heading + lines + question + self.buttons()
-
-    def profile(self):
-        """The five profile lines of the information page, the area's caption with it."""
-        labels = self.labels("Informácie o štátoch")
-        wanted = ("Anglický názov:", "Rozloha v km²:", "Počet ob.:", "Hlavné mesto:",
-                  "Oblasť:")
-        lines = [label for label in labels if label.startswith(wanted)]
-        if "Rozloha v km²:" in lines:  # the area stands in a label of its own beside it
-            at = labels.index("Rozloha v km²:")
-            lines[lines.index("Rozloha v km²:")] = "Rozloha v km²: " + labels[at + 1]
-        return lines
-
     def bar_names(self):
         return {bar.name for bar in find_all(self.frame, pyatspi.ROLE_PROGRESS_BAR)}
 
@@ -288,26 +271,6 @@ def visible_from(visible, start, where):
           f"{shown!r}")
 
 
-def whole(figure):
-    """A figure as the notices write it: no digit-group spaces, a decimal comma."""
-    return re.sub(r"[ \u00a0]", "", figure).replace(".", ",")
-
-
-def spoken_figure(figure):
-    """A result line's figure as a Slovak teacher reads it before its noun, the way the
-    notice writes it for espeak-ng: "2,4" is "dve celé 4 desatiny", "1" stays a digit
-    (its noun decides the gender and the notice's other words carry it)."""
-    if "," not in figure:
-        return figure
-
-    def counted(number, one, few, many):
-        word = {"1": "jedna", "2": "dve"}.get(number, number)
-        return f"{word} {one if number == '1' else few if number in ('2', '3', '4') else many}"
-    wholes, tenths = figure.split(",")
-    return (counted(wholes, "celá", "celé", "celých") + " "
-            + counted(tenths, "desatina", "desatiny", "desatín"))
-
-
 def percent(value):
     """A bar's value in words, the numeral in the gender of "percento"."""
     value = int(value)
@@ -315,10 +278,11 @@ def percent(value):
         value, f"{value} percent")
 
 
-def short_figure(line):
-    """The figure of a result line, "Rusko (145,2 MIL.)": "145,2"."""
-    match = re.search(r"\(([\d ,.\u066b]+?)(?: [A-Z]+\.)?\)$", line)
-    return whole(match.group(1).replace("\u066b", ",")) if match else None
+def result_line(label):
+    """A result line as a reader reads it, "Rusko, 145 celých 2 desatiny milióna
+    obyvateľov": (state, figure with its unit), or None for another label."""
+    match = RESULT_LINE.match(label)
+    return match.groups() if match else None
 
 
 def hear(text, where, coverage):
@@ -372,6 +336,24 @@ def verdict_timing(timed, speed):
         words += len(tokens)
         clock += ear.seconds(text, speed)
     return None
+
+
+def heard_at(timed, launched, words, speed):
+    """Seconds from the program's launch (seconds of the day) to where the ear hears
+    `words`, each utterance after the one before as Orca 43 speaks them; None when
+    they are not spoken."""
+    clock = None
+    for at, text in timed:
+        clock = at if clock is None else max(clock, at)
+        if words in text:
+            return clock - launched + ear.seconds(text[:text.index(words)], speed)
+        clock += ear.seconds(text, speed)
+    return None
+
+
+def seconds_of_day(epoch):
+    moment = time.localtime(epoch)
+    return moment.tm_hour * 3600 + moment.tm_min * 60 + moment.tm_sec + epoch % 1
 
 
 def has_locale(env):
@@ -448,6 +430,7 @@ class Round:
         self.window, self.speech, self.keys = window, speech, Keyboard()
         self.names = window.bar_names()
         self.timings, self.coverage = [], set()
+        self.start_seconds = None
 
     def step(self, chord, why):
         if chord.startswith("type:"):
@@ -476,6 +459,13 @@ class Round:
                 break
             reviewed += said
         reviewed = " ".join(reviewed)
+        # Read through espeak-ng as Orca has it speak the review: whole figures, and no
+        # abbreviation spelled out ("MIL.", "km²", "SR", "ob.").
+        split = [written for written, _, is_whole in ear.figures(reviewed) if not is_whole]
+        check(not split, f"flat review {why}: espeak-ng reads every figure as one number: "
+              f"{split} are not")
+        check(not ear.spelled(reviewed),
+              f"flat review {why}: espeak-ng spells no word {ear.spelled(reviewed)}")
         texts = self.window.texts(page)
         check(bool(texts) and all(text in reviewed for text in texts),
               f"flat review {why} reaches every text of the page: "
@@ -499,19 +489,21 @@ class Round:
               f"{where}: the verdict {SPOKEN_VERDICTS[right]!r} comes first: {notice!r}")
         labels = self.window.labels("Porovnaj štáty")
         heading = [label for label in labels if label in HEADINGS]
-        lines = [label for label in labels if label.endswith(")") and label not in verdict]
+        lines = [result_line(label) for label in labels if result_line(label)]
         question = [label for label in labels if label in QUESTIONS]
         buttons = self.window.buttons()
-        hear(notice, where, self.coverage)
-        shown = [short_figure(line) for line in lines]
+        figures = hear(notice, where, self.coverage)
+        check(not [figure for figure in figures if "," in figure],
+              f"{where}: a decimal is said in wholes and tenths, never with a comma: {figures}")
         check(len(heading) == 1 and notice.split(". ")[1] == heading[0].capitalize(),
               f"{where}: the kind {heading} is said second")
-        spoken = [spoken_figure(figure) for figure in shown if figure]
-        check(len(lines) == 2 and len(spoken) == 2 and spoken_in_order([notice], spoken)
-              and all(said_with_name(notice, line[:line.rindex(" (")]) for line in lines),
-              f"{where}: both states are said with their figures {shown} as {spoken}")
+        said_lines = [f"{name} {verb} {figure}" for name, figure in lines for verb in ("má", "majú")
+                      if f"{name} {verb} {figure}" in notice]
+        check(len(lines) == 2 and len(said_lines) == 2 and spoken_in_order([notice], said_lines),
+              f"{where}: both states are said with their figures as the result lines read "
+              f"{lines}: {said_lines}")
         check(len(question) == 1 and len(buttons) == 2 and question[0] in notice
-              and notice.index(question[0]) > notice.index(spoken[-1] if spoken else "")
+              and notice.index(question[0]) > notice.index(said_lines[-1] if said_lines else "")
               and all(said_with_name(notice[notice.index(question[0]):], name)
                       for name in buttons),
               f"{where}: then the new question {question} and its states {buttons}")
@@ -530,16 +522,15 @@ class Round:
         labels = self.window.labels("Informácie o štátoch")
         chosen = find_all(self.window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
 
-        def after(caption):
-            return [label[len(caption):].strip() for label in labels if label.startswith(caption)]
+        def starting(caption):
+            return [label for label in labels if label.startswith(caption)]
 
-        area = labels[labels.index("Rozloha v km²:") + 1] if "Rozloha v km²:" in labels else ""
-        capital = after("Hlavné mesto:")
-        capital_name = capital[0].split(" (")[0] if capital else "?"
-        capital_people = re.findall(r"\(([\d ]+) ob\.\)", capital[0]) if capital else []
-        parts = ([chosen + ". ", whole(area)] + [whole(p) for p in after("Počet ob.:")]
-                 + [capital_name] + [whole(p) for p in capital_people]
-                 + after("Oblasť:") + after("Anglický názov:"))
+        # The lines as a reader's review reads them: the area after its caption.
+        area = ["Rozloha " + labels[labels.index("Rozloha") + 1]] if "Rozloha" in labels else []
+        parts = ([chosen + ". "] + area + starting("Počet obyvateľov ")
+                 + starting("Hlavné mesto ") + starting("Oblasť ") + starting("Anglický názov "))
+        check(len(parts) == 6 and not [part for part in parts if re.search(r"\d \d", part)],
+              f"{where}: the review reads the profile's lines as said, figures whole: {parts}")
         check(chosen == state and notice.startswith(chosen + ". ")
               and spoken_in_order([notice], parts),
               f"{where}: {state} first, then its figures, capital, region and English name "
@@ -558,7 +549,7 @@ class Round:
         visible_from(self.speech.visible, notice, where)
 
 
-def play(program, speech):
+def play(program, speech, launched):
     app = application(program)
     if not check(app is not None, "the program shows up on the accessibility bus"):
         return None
@@ -579,8 +570,13 @@ def play(program, speech):
           f"at start, before any key, the question {question} and both states are spoken, "
           f"last, the last a pupil hears before a key: {spoken}")
     no_bare_role(spoken, "at start")
+    # The first state by the first word of its name the notice says as shown.
+    first = [word for word in (window.buttons() or ["?"])[0].split() if not word.endswith(".")]
+    start_seconds = heard_at(speech.timed, launched, (first or ["?"])[0],
+                             ear.words_a_minute(speech.rate))
     visible_from(speech.visible, question[0] if question else "", "at start")
     pupil = Round(window, speech)
+    pupil.start_seconds = start_seconds
 
     said = pupil.step("Tab", "to the first answer button")
     check(len(question) == 1 and spoken_in_order(said, [window.buttons()[0], question[0]]),
@@ -639,6 +635,8 @@ def report(pupil):
     if pupil.timings:
         print(f"    mean: {sum(t[0] for t in pupil.timings) / len(pupil.timings):.1f} words, "
               f"{sum(t[1] for t in pupil.timings) / len(pupil.timings):.2f} s")
+    if pupil.start_seconds is not None:
+        print(f"The first state's name is heard {pupil.start_seconds:.2f} s after launch.")
     shapes = sorted(pupil.coverage)
     print("Figures heard, as (digits before any comma, with tenths):", shapes)
 
@@ -669,8 +667,9 @@ def main():
         speech.settle()
         speech.read()
         speech.faults.clear()
+        launched = seconds_of_day(time.time())
         program = start_program(sys.argv[1])
-        report(play(program, speech))
+        report(play(program, speech, launched))
     finally:
         for process in (program, orca):
             stop(process)
