@@ -56,7 +56,7 @@ std::string SpokenRound(const QuizState& answered, int choice, const QuizState& 
 // What the question of a round compares.
 Measure MeasureOf(const QuizState& state);
 
-// A result line of the quiz as a reader reads it: "Rusko, 145 celých 2 desatiny
+// A result line of the quiz as a reader reads it: "Rusko, 145 celých dve desatiny
 // milióna obyvateľov" where the screen shows "Rusko (145,2 MIL.)".
 std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure);
 

@@ -122,6 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                     FigureCase{"2", Measure::Area, "2 kilometre štvorcové"},
                     FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
 
+// The result lines as a reader's review reads them: the name written out, the figure
+// as the notice says it.
+TEST(ResultLineSpoken, AsTheNoticeSaysIt) {
+    EXPECT_EQ(SpokenResultLine("Rusko", "145 215 000", Measure::Population),
+              "Rusko, 145 celých dve desatiny milióna obyvateľov");
+    EXPECT_EQ(SpokenResultLine("Demokrat. rep. Kongo", "2 344 858", Measure::Area),
+              "Demokratická republika Kongo, dve celé 3 desatiny milióna kilometrov štvorcových");
+    EXPECT_EQ(SpokenResultLine("Vatikán", "1", Measure::Area), "Vatikán, 1 kilometer štvorcový");
+}
+
 TEST(PlaceSpoken, OrdinalAndCount) {
     EXPECT_EQ(SpokenPlace("Porovnaj štáty", 0, 3), "Porovnaj štáty, prvá stránka z troch.");
     EXPECT_EQ(SpokenPlace("Nastavenia", 1, 3), "Nastavenia, druhá stránka z troch.");
