@@ -81,7 +81,7 @@ Tf::Tf(QWidget* parent)
     FGreeting->setSingleShot(true);
     FGreeting->setInterval(0);
     connect(FGreeting, &QTimer::timeout, this,
-            [this] { Notice->Present(Text(SpokenQuestion(FQuiz))); });
+            [this] { Notice->Announce(Text(SpokenQuestion(FQuiz))); });
 
     NameForAssistiveTechnology();
     SetTabOrder();

@@ -45,14 +45,15 @@ public:
 
     // Tells assistive technology that the notification has appeared, which Orca speaks
     // at once, after what it says of a focus that has just moved, and shows as a
-    // braille message from its first word. For a page turn, which moves the focus: a
-    // focus of the notice's own would replace that focus in Orca's queue, unspoken.
+    // braille message from its first word. At start and at a page turn, when the focus
+    // has just moved: a focus of the notice's own would replace that focus in Orca's
+    // queue, unspoken.
     void Announce(const QString& text);
 
     // The line takes the reader's focus, the keyboard's staying where it is: Orca
     // speaks the text with no word of its own around it, shows it on the braille
     // display from its first word until the focus moves, and builds its review of the
-    // window anew. At start, after an answer, after a choice.
+    // window anew. After an answer, after a choice.
     void Present(const QString& text);
 
     // What the last announcement said; empty before the first.

@@ -130,7 +130,7 @@ class Window:
         check(self.verdict() == [VERDICTS[right]], f"the verdict {VERDICTS[right]!r} fits the bars")
         labels = [label.name for label in self.shown(pyatspi.ROLE_LABEL)]
         check(any(label in HEADINGS for label in labels), "the result heading is shown")
-        # Read as said: "Rusko, 145 celých 2 desatiny milióna obyvateľov".
+        # Read as said: "Rusko, 145 celých dve desatiny milióna obyvateľov".
         check(all(any(", " in label and said_with_name(label.replace(",", ""), name)
                       for label in labels)
                   for name in names), "both result lines are shown")
