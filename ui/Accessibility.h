@@ -48,7 +48,7 @@ private:
 };
 
 // Makes Qt build the interfaces of the main window (of the class mainWindow describes),
-// TGauge, TDecorationLabel, TRadioGroup, TNotice and TNoticeLine; the first call
+// TGauge, TDecorationLabel, TRadioGroup, TNoticeBar, TNotice and TNoticeLine; the first call
 // installs the factory, later calls do nothing. SetUpApplication calls it.
 void InstallAccessibleInterfaces(const QMetaObject& mainWindow);
 
