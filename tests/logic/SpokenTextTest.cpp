@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Countries.h"
+
 namespace globina {
 namespace {
 
@@ -205,6 +207,38 @@ INSTANTIATE_TEST_SUITE_P(
             "arabské emiráty majú 83 celých 6 desatín tisíca kilometrov štvorcových. Ktorý "
             "z daných štátov má viac obyvateľov? Južná Afrika. Demokratická republika "
             "Kongo."}));
+
+// The verb agrees with the name for every state of the table: a plural verb for
+// exactly these, in the table's order; a name missed here, or one the table no longer
+// has, fails.
+TEST(RoundSpoken, PluralVerbForEveryPluralName) {
+    const QuizState next = Question(AreaQuestion, "Peru", "1 285 216", "Čad", "1 284 000", 1);
+    std::vector<std::string> plural;
+    for (const CountryRow& row : Countries) {
+        const std::string name(row.Name);
+        const QuizState answered =
+            Question(AreaQuestion, name.c_str(), "1 000", "Peru", "1 285 216", 2);
+        const std::string said = SpokenRound(answered, 2, next);
+        const std::string spoken = SpokenName(name);
+        const bool singularVerb = said.find(spoken + " má ") != std::string::npos;
+        const bool pluralVerb = said.find(spoken + " majú ") != std::string::npos;
+        EXPECT_NE(singularVerb, pluralVerb) << said;
+        if (pluralVerb) plural.push_back(name);
+    }
+    const std::vector<std::string> expected{"Šalamúnove ostrovy",
+                                            "Severné Mariány",
+                                            "Mikronézske fed. štáty",
+                                            "Marshallove ostrovy",
+                                            "Kapverdy",
+                                            "Seychely",
+                                            "Komory",
+                                            "Spojené štáty americké",
+                                            "Bahamy",
+                                            "Spojené arab. emiráty",
+                                            "Maledivy",
+                                            "Filipíny"};
+    EXPECT_EQ(plural, expected);
+}
 
 struct ProfileCase {
     std::string Name;
