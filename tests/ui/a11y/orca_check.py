@@ -269,6 +269,15 @@ def no_bare_role(spoken, where):
           f"{where}: no bare role word is spoken: {[s for s in spoken if s in BARE_ROLES]}")
 
 
+def page_said_once(said, page, where):
+    """A page turn says the page's name once, and no sentence twice: Orca the focused
+    control and its group or the tab, the notice the rest."""
+    sentences = [part for utterance in said for part in re.split(r"(?<=[.?!]) ", utterance)]
+    repeated = {part for part in sentences if sentences.count(part) > 1}
+    check(" ".join(said).count(page) == 1 and not repeated,
+          f"{where}: each thing is said once: {said}")
+
+
 def visible_from(visible, start, where):
     """The braille display's cells, after the key, begin with `start`."""
     shown = visible[-1] if visible else ""
@@ -606,11 +615,7 @@ def play(program, speech, launched):
         told = notices(said, window.notice_line())
         check(len(told) == 1 and told[0].startswith(page + ", "),
               f"turning to {page} speaks its name first: {told}")
-        # Orca says the focused control and its group, the notice the page: each once.
-        sentences = [part for utterance in said for part in re.split(r"(?<=[.?!]) ", utterance)]
-        repeated = {part for part in sentences if sentences.count(part) > 1}
-        check(" ".join(said).count(page) == 1 and not repeated,
-              f"turning to {page} says each thing once: {said}")
+        page_said_once(said, page, f"turning to {page}")
         visible_from(pupil.speech.visible, page, f"turning to {page}")
     pupil.choose("type:slov", "Slovensko", "typing 'slov'")
     pupil.review("Informácie o štátoch", "after typing 'slov'")
@@ -626,6 +631,17 @@ def play(program, speech, launched):
     check(spoken_in_order(said, [chosen]), f"the state list is spoken with {chosen!r}")
     for keys, state in FIGURE_TABLE:
         pupil.choose(keys, state, f"{keys} for {state}")
+    # The pages turned with the focus left on the tabs, which Orca names with each turn:
+    # the notice says what the page holds. Last: Orca's flat review of the quiz page,
+    # turned away from and back to this way, misses some of its texts.
+    pupil.step("Tab", "to the tabs")
+    for page in ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch"):
+        where = f"turning to {page} from the tabs"
+        said = pupil.step("Control_L+Tab", where)
+        told = notices(said, window.notice_line())
+        check(len(told) == 1 and page not in told[0], f"{where}: the page's content: {told}")
+        page_said_once(said, page, where)
+        visible_from(pupil.speech.visible, told[0] if told else "", where)
     check(program.poll() is None, "the program is still running")
     known = [fault for fault in speech.faults if fault.startswith(STATE_LIST_FAULTS)]
     check(len(known) == len(speech.faults),
