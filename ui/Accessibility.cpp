@@ -12,6 +12,7 @@
 #include <QString>
 #include <QTabWidget>
 
+#include "logic/SpokenText.h"
 #include "ui/widgets/TDecorationLabel.h"
 #include "ui/widgets/TGauge.h"
 #include "ui/widgets/TNotice.h"
@@ -54,7 +55,7 @@ protected:
 
 // A bar is read with the figure it belongs to. Orca's review of a window reads a
 // progress bar's value alone unless the bar has a text, so the bar offers one: its
-// name and its value, "Rozloha SR, 16 %".
+// name and its value in words, "Rozloha Slovenska, 16 percent".
 class GaugeAccessible : public QAccessibleWidget,
                         public QAccessibleValueInterface,
                         public WholeControlText {
@@ -89,7 +90,8 @@ public:
 
 protected:
     QString Line() const override {
-        return QStringLiteral("%1, %2").arg(text(QAccessible::Name), text(QAccessible::Value));
+        return QStringLiteral("%1, %2").arg(
+            text(QAccessible::Name), QString::fromStdString(SpokenPercent(Gauge()->Progress())));
     }
     QRect Box() const override { return rect(); }
 
@@ -155,6 +157,25 @@ public:
     }
 };
 
+// A notice's line as a text with its caret at the start: Orca puts the braille
+// display's window where a text's caret is, so the line is shown from its first word.
+class NoticeLineAccessible : public QAccessibleWidget, public WholeControlText {
+public:
+    explicit NoticeLineAccessible(TNoticeLine* line)
+        : QAccessibleWidget(line, QAccessible::StaticText) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using QAccessibleWidget::text;
+    using WholeControlText::text;
+
+protected:
+    QString Line() const override { return static_cast<TNoticeLine*>(widget())->Text(); }
+    QRect Box() const override { return rect(); }
+};
+
 // The page control's stack as a plain container of its pages, in the pages' order.
 class PageStackAccessible : public QAccessibleWidget {
 public:
@@ -192,8 +213,10 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
         return new UnshownAccessible(static_cast<TNotice*>(object), QAccessible::Notification);
+    if (className == QLatin1String(TNoticeBar::staticMetaObject.className()))
+        return new UnshownAccessible(static_cast<TNoticeBar*>(object), QAccessible::StatusBar);
     if (className == QLatin1String(TNoticeLine::staticMetaObject.className()))
-        return new QAccessibleWidget(static_cast<TNoticeLine*>(object), QAccessible::StaticText);
+        return new NoticeLineAccessible(static_cast<TNoticeLine*>(object));
     return nullptr;
 }
 
@@ -219,14 +242,12 @@ void ReadAfresh(QWidget* page) {
 void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     if (!page || !QAccessible::isActive()) return;
     // A new interface is a new object to a reader, which asks for its texts and states
-    // anew once the page has been read afresh.
-    // Readers that keep a list of a control's children hear of the old object's going
-    // and the new one's coming.
+    // anew once the page has been read afresh, and hears of the new one's coming. Not
+    // of the old one's going: Orca reads that notice once the object is gone, and logs
+    // it as an error; it asks a Qt program for a control's children each time.
     const auto renew = [](QWidget* control) {
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(control);
         if (!iface) return;
-        QAccessibleEvent gone(control, QAccessible::ObjectDestroyed);
-        QAccessible::updateAccessibility(&gone);
         QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(iface));
         QAccessibleEvent created(control, QAccessible::ObjectCreated);
         QAccessible::updateAccessibility(&created);
@@ -234,6 +255,11 @@ void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared) {
     for (QWidget* control : appeared) renew(control);
     ReadAfresh(page);
 }
+
+ReadersLookAway::ReadersLookAway()
+    : FPrevious(QAccessible::installUpdateHandler([](QAccessibleEvent* /*event*/) {})) {}
+
+ReadersLookAway::~ReadersLookAway() { QAccessible::installUpdateHandler(FPrevious); }
 
 void InstallAccessibleInterfaces(const QMetaObject& mainWindow) {
     [[maybe_unused]] static const bool installed = [&mainWindow] {

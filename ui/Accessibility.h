@@ -7,6 +7,7 @@
 
 #include <QList>
 
+class QAccessibleEvent;
 class QMetaObject;
 class QTabWidget;
 class QWidget;
@@ -31,8 +32,23 @@ void ReadAfresh(QWidget* page);
 // (ReadAfresh). Call it before TNotice::Present, which makes Orca build its review anew.
 void ReviewAfresh(QWidget* page, const QList<QWidget*>& appeared);
 
+// While it lives, nothing that happens to the controls reaches assistive technology.
+// For controls about to become new objects to it (ReviewAfresh): their own notices of
+// new texts and of being shown would reach Orca once the objects are gone, and Orca
+// logs each as an error.
+class ReadersLookAway {
+public:
+    ReadersLookAway();
+    ~ReadersLookAway();
+    ReadersLookAway(const ReadersLookAway&) = delete;
+    ReadersLookAway& operator=(const ReadersLookAway&) = delete;
+
+private:
+    void (*FPrevious)(QAccessibleEvent*);
+};
+
 // Makes Qt build the interfaces of the main window (of the class mainWindow describes),
-// TGauge, TDecorationLabel, TRadioGroup, TNotice and TNoticeLine; the first call
+// TGauge, TDecorationLabel, TRadioGroup, TNoticeBar, TNotice and TNoticeLine; the first call
 // installs the factory, later calls do nothing. SetUpApplication calls it.
 void InstallAccessibleInterfaces(const QMetaObject& mainWindow);
 

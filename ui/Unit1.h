@@ -104,7 +104,8 @@ private:
     // Judges choice 1 or 2 when a question is on display and shows the result panel,
     // then poses the next question.
     void Answer(int choice);
-    // A page as a screen reader hears it when it is turned to: its name, then what it holds.
+    // A page as a screen reader hears it when it is turned to, besides what Orca says of
+    // the focus: its name, or what it holds.
     [[nodiscard]] QString SpokenPage(int index) const;
 
     // The controls hidden until they first have something to show; then they stay.

@@ -76,7 +76,7 @@ Tf::Tf(QWidget* parent)
     BuildQuizPage();
     BuildSettingsPage();
     BuildInformationPage();
-    Notice = new TNotice(this);
+    Notice = new TNotice(this);  // in a bar of its own, a child of the window
     FGreeting = new QTimer(this);
     FGreeting->setSingleShot(true);
     FGreeting->setInterval(0);
@@ -112,11 +112,15 @@ void Tf::NameForAssistiveTechnology() {
         PageControl1->widget(page)->setAccessibleName(PageControl1->tabText(page));
     Label4->setBuddy(ComboBox1);
     ComboBox1->setAccessibleName(QStringLiteral("Štát"));
-    Label12->setAccessibleName(QStringLiteral("Rozloha v km²:"));
+    // A reader's review of the window reads the page's captions as they are said,
+    // without "km²", "SR", "ob." or parentheses, which a synthesiser spells or names.
+    Label12->setAccessibleName(QString::fromUtf8(AreaCaption));
+    Label10->setAccessibleName(QStringLiteral("porovnanie s rozlohou Slovenska"));
+    Label11->setAccessibleName(QStringLiteral("porovnanie s počtom obyvateľov Slovenska"));
     Gauge1->setAccessibleName(QStringLiteral("Rozloha"));
-    Gauge2->setAccessibleName(QStringLiteral("Rozloha SR"));
+    Gauge2->setAccessibleName(QStringLiteral("Rozloha Slovenska"));
     Gauge3->setAccessibleName(QStringLiteral("Počet obyvateľov"));
-    Gauge4->setAccessibleName(QStringLiteral("Počet obyvateľov SR"));
+    Gauge4->setAccessibleName(QStringLiteral("Počet obyvateľov Slovenska"));
 }
 
 void Tf::SetTabOrder() {

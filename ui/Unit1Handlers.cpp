@@ -11,6 +11,7 @@
 #include <vector>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
@@ -69,6 +70,10 @@ void Tf::ComboBox1Change() {
         const std::optional<CountryProfile> profile =
             ProfileOf(ComboBox1->currentText().toStdString());
         if (!profile) return;  // no state selected: the page stays as it is
+        const bool appearing = Label5->isHidden();
+        // Appearing, the details become new objects to readers (ReviewAfresh).
+        std::optional<ReadersLookAway> renewed;
+        if (appearing) renewed.emplace();
         SetSizedText(Label5, Text(profile->EnglishLine));
         SetSizedText(Label6, Text(profile->AreaText));
         SetSizedText(Label7, Text(profile->PopulationLine));
@@ -78,13 +83,24 @@ void Tf::ComboBox1Change() {
         Gauge2->SetProgress(profile->ReferenceAreaBar);
         Gauge3->SetProgress(profile->PopulationBar);
         Gauge4->SetProgress(profile->ReferencePopulationBar);
-        const bool appearing = Label5->isHidden();
+        // A reader's review of the window reads the figures as the notice says them.
+        if (const std::optional<SpokenProfileLines> spoken =
+                SpokenLinesOf(ComboBox1->currentText().toStdString())) {
+            Label5->setAccessibleName(Text(spoken->English));
+            Label6->setAccessibleName(Text(spoken->Area));
+            Label7->setAccessibleName(Text(spoken->Population));
+            Label8->setAccessibleName(Text(spoken->Capital));
+            Label9->setAccessibleName(Text(spoken->Region));
+        }
         for (QWidget* detail : FStateDetails) detail->show();
-        // Orca finds no value in Qt's state list and says the list's description with it.
-        ComboBox1->setAccessibleDescription(ComboBox1->currentText());
+        renewed.reset();
         // The chosen state first: the arrows name it nowhere else.
         ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
         Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
+        // Orca finds no value in Qt's state list and says the list's description with it;
+        // changed once the notice has the reader's focus, which a changed description of
+        // the focused list would make Orca fail on.
+        ComboBox1->setAccessibleDescription(ComboBox1->currentText());
     });
 }
 
@@ -106,11 +122,20 @@ void Tf::Answer(int choice) {
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);
     const bool appearing = Label3->isHidden();
     if (panel) {
+        // Appearing, the result panel becomes new objects to readers (ReviewAfresh).
+        std::optional<ReadersLookAway> renewed;
+        if (appearing) renewed.emplace();
         Label3->setText(Text(panel->Verdict));
         SetColour(Label3, QPalette::Window, ToQColor(panel->VerdictColour));
         Label16->setText(Text(panel->Heading));
         SetSizedText(Label14, Text(panel->Line1));
         SetSizedText(Label15, Text(panel->Line2));
+        // A reader's review of the window reads the lines as the notice says them.
+        const Measure measure = MeasureOf(answered);
+        Label14->setAccessibleName(
+            Text(SpokenResultLine(answered.Name1, answered.FValue1, measure)));
+        Label15->setAccessibleName(
+            Text(SpokenResultLine(answered.Name2, answered.FValue2, measure)));
         Gauge5->setAccessibleName(answered1);
         Gauge6->setAccessibleName(answered2);
         Gauge5->SetProgress(panel->Bar1);
@@ -118,21 +143,31 @@ void Tf::Answer(int choice) {
         for (QWidget* result : FResultControls) result->show();
     }
     Label2->setText(Text(FQuiz.Question));
+    if (panel) {
+        ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
+        // Before the focused button changes: Orca fails on a new name of the control it
+        // reads (Qt 6.4's bridge sends the object for the name), not on another's.
+        Notice->Present(Text(SpokenRound(answered, choice, FQuiz)));
+    }
     Button1->setText(ButtonCaption(FQuiz.Name1));
     Button2->setText(ButtonCaption(FQuiz.Name2));
     // The question is read with each answer button as it takes the focus.
     for (QPushButton* button : {Button1, Button2})
         if (button->accessibleDescription() != Label2->text())
             button->setAccessibleDescription(Label2->text());
-    if (panel) {
-        ReviewAfresh(TabSheet1, appearing ? FResultControls : QList<QWidget*>{});
-        Notice->Present(Text(SpokenRound(answered, choice, FQuiz)));
-    }
 }
 
 QString Tf::SpokenPage(int index) const {
-    std::vector<std::string> said{PageControl1->tabText(index).toStdString()};
+    // Orca speaks the control that has the focus and its group; the notice says the
+    // rest, once. A page is a filler Orca never names: with the focus on the page, the
+    // page's name and place; with the focus left on the tabs, which Orca names, what the
+    // page holds.
     QWidget* page = PageControl1->widget(index);
+    const QWidget* focus = QApplication::focusWidget();
+    if (focus && page->isAncestorOf(focus))
+        return Text(
+            SpokenPlace(PageControl1->tabText(index).toStdString(), index, PageControl1->count()));
+    std::vector<std::string> said;
     if (page == TabSheet1) said.push_back(SpokenQuestion(FQuiz));
     if (page == TabSheet3) {
         said.push_back(RadioGroup1->title().trimmed().toStdString());
@@ -142,7 +177,8 @@ QString Tf::SpokenPage(int index) const {
     if (page == TabSheet2) {
         const std::optional<std::string> profile =
             SpokenProfile(ComboBox1->currentText().toStdString());
-        said.push_back(profile ? *profile : ComboBox1->accessibleName().toStdString());
+        said.push_back(profile ? *profile
+                               : ComboBox1->accessibleName().toStdString() + " nie je vybraný");
     }
     return Text(Sentences(said));
 }

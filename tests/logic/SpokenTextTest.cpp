@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "data/Countries.h"
+
 namespace globina {
 namespace {
 
@@ -41,27 +43,66 @@ TEST_P(MagnitudeSpoken, UnitInWords) {
     EXPECT_EQ(SpokenMagnitude(GetParam().Figure, GetParam().Of), GetParam().Spoken);
 }
 
-// Each unit, whole and with tenths, the forms after 1, 2 to 4 and 5 or more, and the
-// largest and smallest figures the quiz can compare.
+// Each unit and scale after 1, 2, 3, 5 and 21 and with tenths: the numeral in the
+// noun's gender where espeak-ng reads a digit in the masculine ("jedna miliarda",
+// "dve tisíc"), a decimal in wholes and tenths; the largest and smallest figures.
 INSTANTIATE_TEST_SUITE_P(
     Figures, MagnitudeSpoken,
-    testing::Values(FigureCase{"1 278 720 000", Measure::Population, "1,3 miliardy obyvateľov"},
-                    FigureCase{"1 037 955 000", Measure::Population, "1 miliarda obyvateľov"},
-                    FigureCase{"279 310 000", Measure::Population, "279,3 milióna obyvateľov"},
-                    FigureCase{"43 586 000", Measure::Population, "43,6 milióna obyvateľov"},
-                    FigureCase{"17 075 400", Measure::Area, "17,1 milióna kilometrov štvorcových"},
-                    FigureCase{"9 984 670", Measure::Area, "10 miliónov kilometrov štvorcových"},
-                    FigureCase{"1 958 201", Measure::Area, "2 milióny kilometrov štvorcových"},
-                    FigureCase{"1 000 000", Measure::Population, "1 milión obyvateľov"},
-                    FigureCase{"999 999", Measure::Population, "1000 tisíc obyvateľov"},
-                    FigureCase{"449 964", Measure::Area, "450 tisíc kilometrov štvorcových"},
-                    FigureCase{"112 090", Measure::Area, "112,1 tisíca kilometrov štvorcových"},
-                    FigureCase{"49 035", Measure::Area, "49 tisíc kilometrov štvorcových"},
-                    FigureCase{"1 000", Measure::Population, "1 tisíc obyvateľov"},
-                    FigureCase{"682", Measure::Population, "682 obyvateľov"},
-                    FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
-                    FigureCase{"3", Measure::Area, "3 kilometre štvorcové"},
-                    FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+    testing::Values(
+        FigureCase{"1 278 720 000", Measure::Population,
+                   "jedna celá 3 desatiny miliardy obyvateľov"},
+        FigureCase{"2 147 000 000", Measure::Population,
+                   "dve celé jedna desatina miliardy obyvateľov"},
+        FigureCase{"2 000 000 000", Measure::Population, "dve miliardy obyvateľov"},
+        FigureCase{"1 037 955 000", Measure::Population, "jedna miliarda obyvateľov"},
+        FigureCase{"279 310 000", Measure::Population, "279 celých 3 desatiny milióna obyvateľov"},
+        FigureCase{"43 586 000", Measure::Population, "43 celých 6 desatín milióna obyvateľov"},
+        FigureCase{"21 000 000", Measure::Population, "21 miliónov obyvateľov"},
+        FigureCase{"17 075 400", Measure::Area,
+                   "17 celých jedna desatina milióna kilometrov štvorcových"},
+        FigureCase{"9 984 670", Measure::Area, "10 miliónov kilometrov štvorcových"},
+        FigureCase{"5 000 000", Measure::Population, "5 miliónov obyvateľov"},
+        FigureCase{"3 000 000", Measure::Population, "3 milióny obyvateľov"},
+        FigureCase{"2 766 890", Measure::Area, "dve celé 8 desatín milióna kilometrov štvorcových"},
+        FigureCase{"1 958 201", Measure::Area, "2 milióny kilometrov štvorcových"},
+        FigureCase{"1 000 000", Measure::Population, "1 milión obyvateľov"},
+        FigureCase{"999 999", Measure::Population, "1000 tisíc obyvateľov"},
+        FigureCase{"449 964", Measure::Area, "450 tisíc kilometrov štvorcových"},
+        FigureCase{"112 090", Measure::Area,
+                   "112 celých jedna desatina tisíca kilometrov štvorcových"},
+        FigureCase{"49 035", Measure::Area, "49 tisíc kilometrov štvorcových"},
+        FigureCase{"21 000", Measure::Population, "21 tisíc obyvateľov"},
+        FigureCase{"5 000", Measure::Population, "5 tisíc obyvateľov"},
+        FigureCase{"3 000", Measure::Population, "3 tisíc obyvateľov"},
+        FigureCase{"2 000", Measure::Population, "dve tisíc obyvateľov"},
+        FigureCase{"1 500", Measure::Population, "jedna celá 5 desatín tisíca obyvateľov"},
+        FigureCase{"1 000", Measure::Population, "1 tisíc obyvateľov"},
+        FigureCase{"682", Measure::Population, "682 obyvateľov"},
+        FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
+        FigureCase{"5", Measure::Population, "5 obyvateľov"},
+        FigureCase{"3", Measure::Area, "3 kilometre štvorcové"},
+        FigureCase{"2", Measure::Population, "dvaja obyvatelia"},
+        FigureCase{"2", Measure::Area, "2 kilometre štvorcové"},
+        FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+
+struct PercentCase {
+    int Percent;
+    std::string Spoken;
+};
+
+class PercentSpoken : public testing::TestWithParam<PercentCase> {};
+
+TEST_P(PercentSpoken, NeuterNumeral) {
+    EXPECT_EQ(SpokenPercent(GetParam().Percent), GetParam().Spoken);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bars, PercentSpoken,
+                         testing::Values(PercentCase{0, "0 percent"},
+                                         PercentCase{1, "jedno percento"},
+                                         PercentCase{2, "dve percentá"},
+                                         PercentCase{3, "3 percentá"}, PercentCase{5, "5 percent"},
+                                         PercentCase{21, "21 percent"},
+                                         PercentCase{100, "100 percent"}));
 
 class WholeSpoken : public testing::TestWithParam<FigureCase> {};
 
@@ -82,6 +123,27 @@ INSTANTIATE_TEST_SUITE_P(
                     FigureCase{"21", Measure::Area, "21 kilometrov štvorcových"},
                     FigureCase{"2", Measure::Area, "2 kilometre štvorcové"},
                     FigureCase{"1", Measure::Area, "1 kilometer štvorcový"}));
+
+// The result lines as a reader's review reads them: the name written out, the figure
+// as the notice says it.
+TEST(ResultLineSpoken, AsTheNoticeSaysIt) {
+    EXPECT_EQ(SpokenResultLine("Rusko", "145 215 000", Measure::Population),
+              "Rusko, 145 celých dve desatiny milióna obyvateľov");
+    EXPECT_EQ(SpokenResultLine("Demokrat. rep. Kongo", "2 344 858", Measure::Area),
+              "Demokratická republika Kongo, dve celé 3 desatiny milióna kilometrov štvorcových");
+    EXPECT_EQ(SpokenResultLine("Vatikán", "1", Measure::Area), "Vatikán, 1 kilometer štvorcový");
+}
+
+TEST(PlaceSpoken, OrdinalAndCount) {
+    EXPECT_EQ(SpokenPlace("Porovnaj štáty", 0, 3), "Porovnaj štáty, prvá stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Nastavenia", 1, 3), "Nastavenia, druhá stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Informácie o štátoch", 2, 3),
+              "Informácie o štátoch, tretia stránka z troch.");
+    EXPECT_EQ(SpokenPlace("Jediná", 0, 1), "Jediná, prvá stránka z jednej.");
+    // Out of range, or more pages than it has words for: the name alone.
+    EXPECT_EQ(SpokenPlace("Nastavenia", 3, 3), "Nastavenia.");
+    EXPECT_EQ(SpokenPlace("Nastavenia", 1, 11), "Nastavenia.");
+}
 
 struct NameCase {
     std::string Written;
@@ -134,9 +196,49 @@ INSTANTIATE_TEST_SUITE_P(
         RoundCase{Question(PopulationQuestion, "Čína", "1 278 720 000", "Sv. Tomáš a Princov o.",
                            "140 000", 1),
                   2,
-                  "Nesprávne. Počet obyvateľov. Čína má 1,3 miliardy obyvateľov. Svätý Tomáš a "
+                  "Nesprávne. Počet obyvateľov. Čína má jedna celá 3 desatiny miliardy obyvateľov. "
+                  "Svätý Tomáš a "
                   "Princov ostrov má 140 tisíc obyvateľov. Ktorý z daných štátov má viac "
-                  "obyvateľov? Južná Afrika. Demokratická republika Kongo."}));
+                  "obyvateľov? Južná Afrika. Demokratická republika Kongo."},
+        // Plural names take a plural verb.
+        RoundCase{
+            Question(AreaQuestion, "Filipíny", "300 000", "Spojené arab. emiráty", "83 600", 1), 1,
+            "Správne. Rozloha. Filipíny majú 300 tisíc kilometrov štvorcových. Spojené "
+            "arabské emiráty majú 83 celých 6 desatín tisíca kilometrov štvorcových. Ktorý "
+            "z daných štátov má viac obyvateľov? Južná Afrika. Demokratická republika "
+            "Kongo."}));
+
+// The verb agrees with the name for every state of the table: a plural verb for
+// exactly these, in the table's order; a name missed here, or one the table no longer
+// has, fails.
+TEST(RoundSpoken, PluralVerbForEveryPluralName) {
+    const QuizState next = Question(AreaQuestion, "Peru", "1 285 216", "Čad", "1 284 000", 1);
+    std::vector<std::string> plural;
+    for (const CountryRow& row : Countries) {
+        const std::string name(row.Name);
+        const QuizState answered =
+            Question(AreaQuestion, name.c_str(), "1 000", "Peru", "1 285 216", 2);
+        const std::string said = SpokenRound(answered, 2, next);
+        const std::string spoken = SpokenName(name);
+        const bool singularVerb = said.find(spoken + " má ") != std::string::npos;
+        const bool pluralVerb = said.find(spoken + " majú ") != std::string::npos;
+        EXPECT_NE(singularVerb, pluralVerb) << said;
+        if (pluralVerb) plural.push_back(name);
+    }
+    const std::vector<std::string> expected{"Šalamúnove ostrovy",
+                                            "Severné Mariány",
+                                            "Mikronézske fed. štáty",
+                                            "Marshallove ostrovy",
+                                            "Kapverdy",
+                                            "Seychely",
+                                            "Komory",
+                                            "Spojené štáty americké",
+                                            "Bahamy",
+                                            "Spojené arab. emiráty",
+                                            "Maledivy",
+                                            "Filipíny"};
+    EXPECT_EQ(plural, expected);
+}
 
 struct ProfileCase {
     std::string Name;
@@ -150,7 +252,7 @@ TEST_P(ProfileSpoken, StateFirstBarsInWords) {
 }
 
 // Slovakia itself; states smaller than Slovakia on both bars, larger on both, and
-// mixed; a capital without its population.
+// mixed; a capital without its population; a plural name.
 INSTANTIATE_TEST_SUITE_P(
     States, ProfileSpoken,
     testing::Values(
@@ -167,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProfileCase{"Čína",
                     "Čína. Rozloha 9557172 kilometrov štvorcových. Počet obyvateľov 1278720000. "
                     "Hlavné mesto Peking, 6690000 obyvateľov. Oblasť Východná Ázia. Anglický názov "
-                    "China. Slovensko má 1 percento jeho rozlohy. Slovensko má 0 percent jeho "
+                    "China. Slovensko má jedno percento jeho rozlohy. Slovensko má 0 percent jeho "
                     "počtu obyvateľov."},
         ProfileCase{"Nauru",
                     "Nauru. Rozloha 21 kilometrov štvorcových. Počet obyvateľov 12000. Hlavné "
@@ -183,7 +285,12 @@ INSTANTIATE_TEST_SUITE_P(
                     "Fínsko. Rozloha 338145 kilometrov štvorcových. Počet obyvateľov 5188000. "
                     "Hlavné mesto Helsinki, 559718 obyvateľov. Oblasť Severná Európa. Anglický "
                     "názov Finland. Slovensko má 15 percent jeho rozlohy. Počet obyvateľov je 96 "
-                    "percent počtu obyvateľov Slovenska."}));
+                    "percent počtu obyvateľov Slovenska."},
+        ProfileCase{"Filipíny",
+                    "Filipíny. Rozloha 300000 kilometrov štvorcových. Počet obyvateľov 77131000. "
+                    "Hlavné mesto Manila, 1581082 obyvateľov. Oblasť Juhovýchodná Ázia. Anglický "
+                    "názov Philippines. Slovensko má 16 percent ich rozlohy. Slovensko má 7 "
+                    "percent ich počtu obyvateľov."}));
 
 TEST(ProfileSpoken, NoneForNoState) {
     EXPECT_EQ(SpokenProfile(""), std::nullopt);

@@ -60,6 +60,8 @@ void CatchNotices(QAccessibleEvent* event) {
     QString name = iface ? iface->text(QAccessible::Name) : QString();
     if (const auto* notice = qobject_cast<const globina::TNotice*>(event->object()))
         name = notice->Text();
+    if (const auto* line = qobject_cast<const globina::TNoticeLine*>(event->object()))
+        name = line->Text();
     noticesSeen->push_back({event->type(), event->object(), name,
                             qobject_cast<const globina::TNoticeLine*>(event->object()) != nullptr});
 }
@@ -188,7 +190,8 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar() {
     // Its text names the figure with the value, for a reader's review of the window.
     QAccessibleTextInterface* text = iface->textInterface();
     QVERIFY(text);
-    const QString spoken = QStringLiteral("Rozloha, %1 %").arg(value);
+    const QString spoken =
+        QStringLiteral("Rozloha, ") + driver::Text(globina::SpokenPercent(value));
     QCOMPARE(text->text(0, text->characterCount()), spoken);
     QCOMPARE(text->characterCount(), spoken.size());
     QCOMPARE(text->selectionCount(), 0);
@@ -250,9 +253,10 @@ void AccessibilityTest::answerAnnouncesTheRound() {
 }
 
 void AccessibilityTest::noticeSpeaksThroughItsLabel() {
-    // Orca speaks a notification's labels and shows them in braille; a label that
-    // repeats the notification's name it leaves out of braille, so the notification
-    // has none.
+    // Orca speaks a notification's labels and shows them in braille, a label's name
+    // before its text and the display's first cell at the text's caret: the line is
+    // a nameless text with its caret at the start. Orca says no role word for a
+    // notification or a label inside a status bar.
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 2; ++answer) {
@@ -261,13 +265,26 @@ void AccessibilityTest::noticeSpeaksThroughItsLabel() {
         QVERIFY(notice->text(QAccessible::Name).isEmpty());
         // Not itself shown, so that Orca's review of the window passes over it.
         QVERIFY(notice->state().invisible);
+        QAccessibleInterface* bar = notice->parent();
+        QVERIFY(bar);
+        QCOMPARE(bar->role(), QAccessible::StatusBar);
+        QVERIFY(bar->state().invisible);
+        QVERIFY(bar->text(QAccessible::Name).isEmpty());
         QCOMPARE(notice->childCount(), 1);
         QAccessibleInterface* line = notice->child(0);
         QCOMPARE(line->role(), QAccessible::StaticText);
-        QCOMPARE(line->text(QAccessible::Name), f.Notice->Text());
+        // Presented, it is nameless; announced, as at a page turn, named after its text.
+        QVERIFY(line->text(QAccessible::Name).isEmpty());
+        QAccessibleTextInterface* text = line->textInterface();
+        QVERIFY(text);
+        QCOMPARE(text->text(0, text->characterCount()), f.Notice->Text());
+        QCOMPARE(text->cursorPosition(), 0);
         QVERIFY(!line->state().invisible);
         QVERIFY(line->relations().isEmpty());
     }
+    f.PageControl1->setCurrentIndex(1);
+    QAccessibleInterface* line = Interface(f.Notice)->child(0);
+    QCOMPARE(line->text(QAccessible::Name), f.Notice->Text());
 }
 
 void AccessibilityTest::answerTakesTheReaderToTheNotice() {
@@ -326,24 +343,34 @@ void AccessibilityTest::startAnnouncesTheQuestion() {
 
 void AccessibilityTest::pageTurnAnnouncesThePage_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<QString>("spoken");  // empty: the page's name, the question, its states
+    QTest::addColumn<bool>("fromTheTabs");  // the focus on the tabs, which Orca names
+    QTest::addColumn<QString>("spoken");    // empty: the question, its states
 
-    QTest::newRow("settings") << 1 << "Nastavenia. Typy otázok. Náhodný výber.";
-    QTest::newRow("information, no state chosen") << 2 << "Informácie o štátoch. Štát.";
-    QTest::newRow("quiz") << 0 << "";
+    QTest::newRow("settings, from the tabs") << 1 << true << "Typy otázok. Náhodný výber.";
+    QTest::newRow("information, no state chosen, from the tabs")
+        << 2 << true << "Štát nie je vybraný.";
+    QTest::newRow("quiz, from the tabs") << 0 << true << "";
+    // The focus goes into the page, whose control Orca speaks with its group.
+    QTest::newRow("settings, from a button") << 1 << false << "Nastavenia, druhá stránka z troch.";
+    QTest::newRow("information, from a button")
+        << 2 << false << "Informácie o štátoch, tretia stránka z troch.";
 }
 
 void AccessibilityTest::pageTurnAnnouncesThePage() {
     QFETCH(int, page);
+    QFETCH(bool, fromTheTabs);
     QFETCH(QString, spoken);
 
     Tf f;
     driver::Show(f);
+    f.activateWindow();
+    QTRY_VERIFY(f.isActiveWindow());
     if (page == 0) {
         f.PageControl1->setCurrentIndex(1);
-        spoken = QStringLiteral("Porovnaj štáty. ") + f.Label2->text() + ' ' +
-                 SpokenName(f.Quiz().Name1) + ". " + SpokenName(f.Quiz().Name2) + '.';
+        spoken = f.Label2->text() + ' ' + SpokenName(f.Quiz().Name1) + ". " +
+                 SpokenName(f.Quiz().Name2) + '.';
     }
+    if (!fromTheTabs) f.Button1->setFocus();
     f.PageControl1->setCurrentIndex(page);
     QCOMPARE(f.Notice->Text(), spoken);
 }
@@ -377,9 +404,10 @@ void AccessibilityTest::informationBarsAfterAChoice() {
     const std::optional<globina::CountryProfile> profile = globina::ProfileOf(state.toStdString());
     QVERIFY(profile);
     VerifyGauge(f.Gauge1, QStringLiteral("Rozloha"), profile->AreaBar);
-    VerifyGauge(f.Gauge2, QStringLiteral("Rozloha SR"), profile->ReferenceAreaBar);
+    VerifyGauge(f.Gauge2, QStringLiteral("Rozloha Slovenska"), profile->ReferenceAreaBar);
     VerifyGauge(f.Gauge3, QStringLiteral("Počet obyvateľov"), profile->PopulationBar);
-    VerifyGauge(f.Gauge4, QStringLiteral("Počet obyvateľov SR"), profile->ReferencePopulationBar);
+    VerifyGauge(f.Gauge4, QStringLiteral("Počet obyvateľov Slovenska"),
+                profile->ReferencePopulationBar);
     for (TGauge* gauge : {f.Gauge1, f.Gauge2, f.Gauge3, f.Gauge4}) QVERIFY(gauge->isVisible());
 }
 
@@ -387,11 +415,20 @@ void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates() {
     Tf f;
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
-        const QString first = driver::Text(f.Quiz().Name1);
-        const QString second = driver::Text(f.Quiz().Name2);
+        const globina::QuizState answered = f.Quiz();
+        const QString first = driver::Text(answered.Name1);
+        const QString second = driver::Text(answered.Name2);
         driver::PressAnswer(f, 1 + answer % 2);
         VerifyGauge(f.Gauge5, first, f.Gauge5->Progress());
         VerifyGauge(f.Gauge6, second, f.Gauge6->Progress());
+        // The result lines are read as the notice says them, the screen's short forms
+        // left to the screen.
+        const globina::Measure measure = globina::MeasureOf(answered);
+        QCOMPARE(Name(f.Label14), driver::Text(globina::SpokenResultLine(
+                                      answered.Name1, answered.FValue1, measure)));
+        QCOMPARE(Name(f.Label15), driver::Text(globina::SpokenResultLine(
+                                      answered.Name2, answered.FValue2, measure)));
+        QVERIFY(f.Label14->text().endsWith(')'));
         QVERIFY(f.Gauge5->Progress() == 100 || f.Gauge6->Progress() == 100);
         // The next question's names are on the buttons, the answered ones on the bars.
         QCOMPARE(Name(f.Button1), driver::Text(f.Quiz().Name1));
@@ -457,22 +494,24 @@ void AccessibilityTest::everyControlSaysWhatItIs_data() {
     QTest::newRow("second answer") << "Button2" << int(QAccessible::Button) << "";
     QTest::newRow("verdict") << "Label3" << text << "";
     QTest::newRow("result heading") << "Label16" << text << "";
-    QTest::newRow("first result line") << "Label14" << text << "";
-    QTest::newRow("second result line") << "Label15" << text << "";
     QTest::newRow("quiz page") << "TabSheet1" << int(QAccessible::Client) << "Porovnaj štáty";
     QTest::newRow("settings page") << "TabSheet3" << int(QAccessible::Client) << "Nastavenia";
     QTest::newRow("information page")
         << "TabSheet2" << int(QAccessible::Client) << "Informácie o štátoch";
     QTest::newRow("radio group") << "RadioGroup1" << int(QAccessible::Grouping) << "Typy otázok";
     QTest::newRow("state caption") << "Label4" << text << "Štát:";
-    QTest::newRow("English line") << "Label5" << text << "";
-    QTest::newRow("area caption") << "Label12" << text << "Rozloha v km²:";
-    QTest::newRow("area") << "Label6" << text << "";
-    QTest::newRow("area note") << "Label10" << text << "(porovnanie s rozlohou SR)";
-    QTest::newRow("population line") << "Label7" << text << "";
-    QTest::newRow("population note") << "Label11" << text << "(porovnanie s počtom ob. SR)";
-    QTest::newRow("capital line") << "Label8" << text << "";
-    QTest::newRow("region line") << "Label9" << text << "";
+    // The information page's lines as they are said (Slovensko chosen), without the
+    // screen's "km²", "SR", "ob.", digit groups and parentheses.
+    QTest::newRow("English line") << "Label5" << text << "Anglický názov Slovakia";
+    QTest::newRow("area caption") << "Label12" << text << "Rozloha";
+    QTest::newRow("area") << "Label6" << text << "49035 kilometrov štvorcových";
+    QTest::newRow("area note") << "Label10" << text << "porovnanie s rozlohou Slovenska";
+    QTest::newRow("population line") << "Label7" << text << "Počet obyvateľov 5420000";
+    QTest::newRow("population note")
+        << "Label11" << text << "porovnanie s počtom obyvateľov Slovenska";
+    QTest::newRow("capital line") << "Label8" << text
+                                  << "Hlavné mesto Bratislava, 441453 obyvateľov";
+    QTest::newRow("region line") << "Label9" << text << "Oblasť Stredná Európa";
 }
 
 void AccessibilityTest::everyControlSaysWhatItIs() {
@@ -606,7 +645,7 @@ void AccessibilityTest::pageStackIsAPlainContainer() {
 }
 
 void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
-    // The caption says "km²" as a whole; the small "2" over it is not read again.
+    // The caption is read as said, "Rozloha"; the small "2" over it is not read again.
     Tf f;
     driver::Show(f);
     f.PageControl1->setCurrentIndex(2);
@@ -616,7 +655,7 @@ void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
     QVERIFY(two);
     QVERIFY(two->state().invisible);
     QVERIFY(two->text(QAccessible::Name).isEmpty());
-    QCOMPARE(Name(f.Label12), QStringLiteral("Rozloha v km²:"));
+    QCOMPARE(Name(f.Label12), QStringLiteral("Rozloha"));
     QVERIFY(!Interface(f.Label12)->state().invisible);
     QCOMPARE(f.Label13->text(), QStringLiteral("2"));
 }

@@ -3,6 +3,8 @@
 #include "ui/startup/LazyPopupList.h"
 
 #include <QAbstractItemDelegate>
+#include <QAbstractItemView>
+#include <QKeyEvent>
 
 #include <utility>
 
@@ -16,6 +18,29 @@ LazyPopupList::LazyPopupList(QAbstractItemDelegate* rows, QWidget* parent)
 void LazyPopupList::showPopup() {
     if (FRows != nullptr) setItemDelegate(std::exchange(FRows, nullptr));
     QComboBox::showPopup();
+}
+
+void LazyPopupList::keyPressEvent(QKeyEvent* event) {
+    constexpr qint64 PrefixMilliseconds = 500;
+    const QString typed = event->text();
+    const bool letter = !typed.isEmpty() && typed.at(0).isLetterOrNumber() &&
+                        (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)) == 0;
+    const bool open = FRows == nullptr && view()->isVisible();
+    if (!letter || open) {
+        QComboBox::keyPressEvent(event);
+        return;
+    }
+    if (!FSinceLastLetter.isValid() || FSinceLastLetter.elapsed() >= PrefixMilliseconds)
+        FPrefix.clear();
+    FSinceLastLetter.start();
+    FPrefix += typed;
+    for (int row = 0; row < count(); ++row) {
+        if (itemText(row).startsWith(FPrefix, Qt::CaseInsensitive)) {
+            setCurrentIndex(row);
+            break;
+        }
+    }
+    event->accept();
 }
 
 }  // namespace globina

@@ -7,8 +7,11 @@
 // use for.
 
 #include <QComboBox>
+#include <QElapsedTimer>
+#include <QString>
 
 class QAbstractItemDelegate;
+class QKeyEvent;
 
 namespace globina {
 
@@ -19,8 +22,17 @@ public:
 
     void showPopup() override;
 
+protected:
+    // Letters typed into the closed list choose the first state whose name begins with
+    // them, regardless of case, those less than half a second apart as one prefix. Qt's
+    // own search goes through the open list's view, which it builds for that, and tells
+    // a screen reader of a list of 198 items and of the item before the list's choice.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     QAbstractItemDelegate* FRows;
+    QString FPrefix;
+    QElapsedTimer FSinceLastLetter;
 };
 
 }  // namespace globina

@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/widgets/TNotice.h"
 
+#include <utility>
+
 #include <QAccessible>
 
 namespace globina {
@@ -17,12 +19,15 @@ void KeepOffScreen(QWidget* widget) {
 
 }  // namespace
 
-TNotice::TNotice(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
+TNoticeBar::TNoticeBar(QWidget* parent) : QWidget(parent) { KeepOffScreen(this); }
+
+TNotice::TNotice(QWidget* parent) : QWidget(new TNoticeBar(parent)) { KeepOffScreen(this); }
 
 void TNotice::Announce(const QString& text) {
-    // Orca speaks a notification when it is shown: the notice stays and only says so
-    // again.
-    NewLine(text);
+    // Orca speaks a notification when it is shown, after the focus it has just been
+    // told of: the notice stays and only says so again. It speaks the names of the
+    // notification's labels.
+    NewLine(text, true);
     if (QAccessible::isActive()) {
         QAccessibleEvent shown(this, QAccessible::ObjectShow);
         QAccessible::updateAccessibility(&shown);
@@ -30,27 +35,39 @@ void TNotice::Announce(const QString& text) {
 }
 
 void TNotice::Present(const QString& text) {
-    NewLine(text);
+    // Nameless: Orca shows a focused label's name before its text in braille.
+    NewLine(text, false);
     if (QAccessible::isActive()) {
         QAccessibleEvent focus(FLine, QAccessible::Focus);
         QAccessible::updateAccessibility(&focus);
     }
 }
 
-void TNotice::NewLine(const QString& text) {
+void TNotice::NewLine(const QString& text, bool named) {
     // A new line each time: a reader that still holds the old line's text (Qt 6.4's
     // bridge sends a changed name in a form Orca cannot read) meets a line it has
-    // never seen.
-    delete FLine;
-    FLine = new TNoticeLine(text, this);
+    // never seen. The old one is kept a while: Orca reads what it was told in turn,
+    // and an object gone before its turn is an error in Orca's log; several letters
+    // typed into the state list choose several states in a moment.
+    constexpr qsizetype Kept = 16;
+    if (FLine) {
+        FLine->hide();
+        FLine->setParent(parentWidget());
+        FRetired.append(FLine);
+        if (FRetired.size() > Kept) delete FRetired.takeFirst();
+    }
+    FLine = new TNoticeLine(text, named, this);
     FLine->show();
 }
 
-QString TNotice::Text() const { return FLine ? FLine->accessibleName() : QString(); }
+QString TNotice::Text() const { return FLine ? FLine->Text() : QString(); }
 
-TNoticeLine::TNoticeLine(const QString& text, QWidget* parent) : QWidget(parent) {
+TNoticeLine::TNoticeLine(QString text, bool named, QWidget* parent)
+    : QWidget(parent), FText(std::move(text)) {
     KeepOffScreen(this);
-    setAccessibleName(text);
+    if (named) setAccessibleName(FText);
 }
+
+QString TNoticeLine::Text() const { return FText; }
 
 }  // namespace globina

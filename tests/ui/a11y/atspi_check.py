@@ -20,12 +20,14 @@ Exits 0 when everything holds, 1 with the failures marked FAIL otherwise, 77
 import sys
 
 from atspi_reader import (HEADINGS, QUESTIONS, SPOKEN_VERDICTS, VERDICTS, GLib, application,
-                          check, children, find_all, find_one, has, notice_text, pump, pyatspi,
-                          said_with_name, showing, start_program, stop, summary, value, wait_for)
+                          check, children, find_all, find_one, has, label_text, notice_text,
+                          pump, pyatspi, said_with_name, showing, start_program, stop, summary,
+                          value, wait_for)
 
 WINDOW = "Globina 1.0"
 PAGES = ["Porovnaj štáty", "Nastavenia", "Informácie o štátoch"]
-INFORMATION_BARS = ["Rozloha", "Rozloha SR", "Počet obyvateľov", "Počet obyvateľov SR"]
+INFORMATION_BARS = ["Rozloha", "Rozloha Slovenska", "Počet obyvateľov",
+                    "Počet obyvateľov Slovenska"]
 SETTINGS = ["Rozloha", "Počet obyvateľov", "Náhodný výber"]
 
 # X keysyms and modifier masks for the registry's synthesized keys.
@@ -90,7 +92,7 @@ class Window:
         try:
             if event.detail1 and event.source.getRole() == pyatspi.ROLE_LABEL \
                     and event.source.parent.getRole() == pyatspi.ROLE_NOTIFICATION:
-                self.announced.append(event.source.name)
+                self.announced.append(label_text(event.source))
         except GLib.GError:
             pass  # as above
 
@@ -128,8 +130,10 @@ class Window:
         check(self.verdict() == [VERDICTS[right]], f"the verdict {VERDICTS[right]!r} fits the bars")
         labels = [label.name for label in self.shown(pyatspi.ROLE_LABEL)]
         check(any(label in HEADINGS for label in labels), "the result heading is shown")
-        check(all(any(label.startswith(name + " (") for label in labels) for name in names),
-              "both result lines are shown")
+        # Read as said: "Rusko, 145 celých dve desatiny milióna obyvateľov".
+        check(all(any(", " in label and said_with_name(label.replace(",", ""), name)
+                      for label in labels)
+                  for name in names), "both result lines are shown")
         new_names = [button.name for button in self.shown(pyatspi.ROLE_PUSH_BUTTON)]
         check(len(new_names) == 2 and all(name in states for name in new_names),
               f"the next question's states are on the buttons: {new_names}")
@@ -225,7 +229,7 @@ def run_checks(program):
                    5),
           "typing 'slov' in the list chooses Slovensko")
     labels = [label.name for label in window.shown(pyatspi.ROLE_LABEL, 2)]
-    check("Hlavné mesto: Bratislava (441 453 ob.)" in labels and "Rozloha v km²:" in labels,
+    check("Hlavné mesto Bratislava, 441453 obyvateľov" in labels and "Rozloha" in labels,
           f"the profile of Slovensko is shown: {labels}")
     nameless = find_all(window.page(2), pyatspi.ROLE_LABEL, "")
     check(len(nameless) == 1 and not has(nameless[0], pyatspi.STATE_VISIBLE),

@@ -94,9 +94,21 @@ def value(node):
     return node.queryValue().currentValue
 
 
+def label_text(label):
+    """A label's text: its name, or for a nameless one what its text holds."""
+    if label.name:
+        return label.name
+    try:
+        text = label.queryText()
+    except NotImplementedError:
+        return ""
+    return text.getText(0, text.characterCount)
+
+
 def notice_text(notification):
-    """What a notification says: its labels, which Orca speaks and shows in braille."""
-    return " ".join(child.name for child in children(notification)
+    """What a notification says: its nameless labels' texts, which Orca speaks and shows
+    in braille."""
+    return " ".join(label_text(child) for child in children(notification)
                     if child.getRole() == pyatspi.ROLE_LABEL)
 
 

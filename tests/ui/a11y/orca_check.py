@@ -66,21 +66,40 @@ MIN_WAIT, QUIET, MAX_WAIT = 1.0, 0.8, 8.0
 # A spoken line: "12:00:01.5 - SPEECH OUTPUT: 'TEXT'" and Orca's voice settings after it.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'"
                     r"(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
-# A line on the braille display: "12:00:01.5 - BRAILLE LINE:  'TEXT'".
+# A line on the braille display: "12:00:01.5 - BRAILLE LINE:  'TEXT'", and the part of
+# it under the pupil's fingers: "12:00:01.5 -      VISIBLE:  'TEXT', cursor=1".
 BRAILLE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - BRAILLE LINE:\s+'(.*)'\s*$")
+VISIBLE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ -\s+VISIBLE:\s+'(.*)', cursor=-?\d+\s*$")
+# The cells of the braille display Orca writes to without one: its default size.
+DISPLAY_CELLS = 32
+# Orca's faults, as its debug file records them; those about the missing speech server
+# and the window manager's active window are the set-up's, not the program's.
+ORCA_FAULT = re.compile(r" - (?:ERROR: |SPEECH: (?=bad content))(.*)$")
+SET_UP_FAULTS = ("Speech Dispatcher service failed", "Unable to find active window")
+# Orca's faults with Qt 6.4's state list, which the program cannot mend: it finds no value
+# in the closed list, and a changed description of the focused list can reach it before
+# the notice's focus does when letters come fast. Reported, not failed.
+STATE_LIST_FAULTS = ("bad content sent to speak(): 'None'",
+                     "bad content sent to speak(): '[combo box | ",
+                     "Could not process object:property-change:accessible-description")
 # The speech-dispatcher rate Orca sets: "SD rate 2, pitch 10, ...", logged where a
 # speech server answers; without one Orca's default, 2 x its rate 50 - 98.
 SD_RATE = re.compile(r"\bSD rate (-?\d+)")
 ORCA_DEFAULT_SD_RATE = 2
 SLOVAK = "sk_SK.UTF-8"
+# A result line as a reader reads it: the state, a comma, the figure with its unit.
+RESULT_LINE = re.compile(r"^(.+?), (.+ (?:obyvateľov|obyvatelia|obyvateľ|obyvateľa|"
+                         r"štvorcových|štvorcové|štvorcový|štvorcového))$")
 # A bar's value as Orca speaks it: "16 %", "16 percent", "4 percentá".
 BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
 # A bar's value in a notice's words, its figure named after it: "je 41 percent rozlohy
 # Slovenska", "Slovensko má 12 percent jeho počtu obyvateľov".
-BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho )?(?:rozlohy|počtu obyvateľov)")
-# Orca's words, in Slovak and in English, as its locale has them: the role it says
-# before a notification's text, the role it shows after a button in braille.
-NOTIFICATION_ROLES = {"oznámenie.", "notification."}
+BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho |ich )?(?:rozlohy|počtu obyvateľov)")
+# Orca's words, in Slovak and in English, as its locale has them: the roles it would say
+# around a notice (notification, label, status bar), none of which may be spoken alone;
+# the role it shows after a button in braille.
+BARE_ROLES = {"oznámenie.", "notification.", "označenie.", "label.", "stavový riadok.",
+              "status bar."}
 BUTTON_ROLES = (" tlačidlo", " push button")
 # The states chosen on the information page for their figures, with the keys that
 # choose them: the smallest area and population (1 and 1 000), an area of two digits,
@@ -103,7 +122,8 @@ class Speech:
 
     def __init__(self, path):
         self.path, self.offset = path, 0
-        self.timed, self.braille, self.rate = [], [], ORCA_DEFAULT_SD_RATE
+        self.timed, self.braille, self.visible, self.rate = [], [], [], ORCA_DEFAULT_SD_RATE
+        self.faults = []
 
     def size(self):
         try:
@@ -130,7 +150,7 @@ class Speech:
         except OSError:
             return []
         self.offset += len(data)
-        self.timed, self.braille = [], []
+        self.timed, self.braille, self.visible = [], [], []
         for line in data.decode("utf-8", "replace").splitlines():
             match = SPEECH.match(line)
             if match:
@@ -140,6 +160,12 @@ class Speech:
             braille = BRAILLE.match(line)
             if braille:
                 self.braille.append(braille.group(1).strip())
+            visible = VISIBLE.match(line)
+            if visible:
+                self.visible.append(visible.group(1))
+            fault = ORCA_FAULT.search(line)
+            if fault and not fault.group(1).startswith(SET_UP_FAULTS):
+                self.faults.append(fault.group(1))
             rate = SD_RATE.search(line)
             if rate:
                 self.rate = int(rate.group(1))
@@ -201,26 +227,6 @@ class Window:
     def buttons(self):
         return [button.name for button in self.shown(pyatspi.ROLE_PUSH_BUTTON, "Porovnaj štáty")]
 
-    def round(self):
-        """The verdict, heading, result lines, question and states on the quiz page."""
-        labels = self.labels("Porovnaj štáty")
-        verdict = [label for label in labels if label in VERDICTS.values()]
-        heading = [label for label in labels if label in HEADINGS]
-        question = [label for label in labels if label in QUESTIONS]
-        lines = [label for label in labels if label.endswith(")") and label not in verdict]
-        return verdict + heading + lines + question + self.buttons()
-
-    def profile(self):
-        """The five profile lines of the information page, the area's caption with it."""
-        labels = self.labels("Informácie o štátoch")
-        wanted = ("Anglický názov:", "Rozloha v km²:", "Počet ob.:", "Hlavné mesto:",
-                  "Oblasť:")
-        lines = [label for label in labels if label.startswith(wanted)]
-        if "Rozloha v km²:" in lines:  # the area stands in a label of its own beside it
-            at = labels.index("Rozloha v km²:")
-            lines[lines.index("Rozloha v km²:")] = "Rozloha v km²: " + labels[at + 1]
-        return lines
-
     def bar_names(self):
         return {bar.name for bar in find_all(self.frame, pyatspi.ROLE_PROGRESS_BAR)}
 
@@ -251,32 +257,47 @@ def spoken_in_order(spoken, parts):
     return True
 
 
-def notices(spoken, line=None):
-    """The notices Orca spoke: a notification's text, after Orca's role word, which
-    Orca says as an utterance of its own before a nameless notification's line and with
-    the name of a notification that has one; and the notice's line, which Orca speaks
-    when it takes the reader's focus, its own role word after it."""
-    told = []
-    for index, said in enumerate(spoken):
-        if said in NOTIFICATION_ROLES and index + 1 < len(spoken):
-            told.append(spoken[index + 1])
-        elif any(said.startswith(role.rstrip(".") + " ") for role in NOTIFICATION_ROLES):
-            told.append(said.split(" ", 1)[1])
-        elif line and said.startswith(line) and (index == 0 or spoken[index - 1]
-                                                 not in NOTIFICATION_ROLES):
-            told.append(said)
-    return told
+def notices(spoken, line):
+    """The notices Orca spoke: the notice's line, which Orca speaks when it takes the
+    reader's focus, with no word of its own around it."""
+    return [said for said in spoken if line and said.startswith(line)]
 
 
-def whole(figure):
-    """A figure as the notices write it: no digit-group spaces, a decimal comma."""
-    return re.sub(r"[ \u00a0]", "", figure).replace(".", ",")
+def no_bare_role(spoken, where):
+    """No role word of Orca's spoken alone, before or after a text of ours."""
+    check(not [said for said in spoken if said in BARE_ROLES],
+          f"{where}: no bare role word is spoken: {[s for s in spoken if s in BARE_ROLES]}")
 
 
-def short_figure(line):
-    """The figure of a result line, "Rusko (145,2 MIL.)": "145,2"."""
-    match = re.search(r"\(([\d ,.\u066b]+?)(?: [A-Z]+\.)?\)$", line)
-    return whole(match.group(1).replace("\u066b", ",")) if match else None
+def page_said_once(said, page, where):
+    """A page turn says the page's name once, and no sentence twice: Orca the focused
+    control and its group or the tab, the notice the rest."""
+    sentences = [part for utterance in said for part in re.split(r"(?<=[.?!]) ", utterance)]
+    repeated = {part for part in sentences if sentences.count(part) > 1}
+    check(" ".join(said).count(page) == 1 and not repeated,
+          f"{where}: each thing is said once: {said}")
+
+
+def visible_from(visible, start, where):
+    """The braille display's cells, after the key, begin with `start`."""
+    shown = visible[-1] if visible else ""
+    check(bool(start) and shown.startswith(start[:DISPLAY_CELLS].rstrip()),
+          f"{where}: the braille display's {DISPLAY_CELLS} cells start with {start[:20]!r}: "
+          f"{shown!r}")
+
+
+def percent(value):
+    """A bar's value in words, the numeral in the gender of "percento"."""
+    value = int(value)
+    return {1: "jedno percento", 2: "dve percentá", 3: "3 percentá", 4: "4 percentá"}.get(
+        value, f"{value} percent")
+
+
+def result_line(label):
+    """A result line as a reader reads it, "Rusko, 145 celých dve desatiny milióna
+    obyvateľov": (state, figure with its unit), or None for another label."""
+    match = RESULT_LINE.match(label)
+    return match.groups() if match else None
 
 
 def hear(text, where, coverage):
@@ -330,6 +351,24 @@ def verdict_timing(timed, speed):
         words += len(tokens)
         clock += ear.seconds(text, speed)
     return None
+
+
+def heard_at(timed, launched, words, speed):
+    """Seconds from the program's launch (seconds of the day) to where the ear hears
+    `words`, each utterance after the one before as Orca 43 speaks them; None when
+    they are not spoken."""
+    clock = None
+    for at, text in timed:
+        clock = at if clock is None else max(clock, at)
+        if words in text:
+            return clock - launched + ear.seconds(text[:text.index(words)], speed)
+        clock += ear.seconds(text, speed)
+    return None
+
+
+def seconds_of_day(epoch):
+    moment = time.localtime(epoch)
+    return moment.tm_hour * 3600 + moment.tm_min * 60 + moment.tm_sec + epoch % 1
 
 
 def has_locale(env):
@@ -406,6 +445,7 @@ class Round:
         self.window, self.speech, self.keys = window, speech, Keyboard()
         self.names = window.bar_names()
         self.timings, self.coverage = [], set()
+        self.start_seconds = None
 
     def step(self, chord, why):
         if chord.startswith("type:"):
@@ -421,6 +461,7 @@ class Round:
             print(f"    braille: {line}")
         self.names.update(self.window.bar_names())
         no_bare_bar_value(said, self.names, chord)
+        no_bare_role(said, chord)
         return said
 
     def review(self, page, why):
@@ -433,6 +474,13 @@ class Round:
                 break
             reviewed += said
         reviewed = " ".join(reviewed)
+        # Read through espeak-ng as Orca has it speak the review: whole figures, and no
+        # abbreviation spelled out ("MIL.", "km²", "SR", "ob.").
+        split = [written for written, _, is_whole in ear.figures(reviewed) if not is_whole]
+        check(not split, f"flat review {why}: espeak-ng reads every figure as one number: "
+              f"{split} are not")
+        check(not ear.spelled(reviewed),
+              f"flat review {why}: espeak-ng spells no word {ear.spelled(reviewed)}")
         texts = self.window.texts(page)
         check(bool(texts) and all(text in reviewed for text in texts),
               f"flat review {why} reaches every text of the page: "
@@ -456,22 +504,26 @@ class Round:
               f"{where}: the verdict {SPOKEN_VERDICTS[right]!r} comes first: {notice!r}")
         labels = self.window.labels("Porovnaj štáty")
         heading = [label for label in labels if label in HEADINGS]
-        lines = [label for label in labels if label.endswith(")") and label not in verdict]
+        lines = [result_line(label) for label in labels if result_line(label)]
         question = [label for label in labels if label in QUESTIONS]
         buttons = self.window.buttons()
         figures = hear(notice, where, self.coverage)
-        shown = [short_figure(line) for line in lines]
+        check(not [figure for figure in figures if "," in figure],
+              f"{where}: a decimal is said in wholes and tenths, never with a comma: {figures}")
         check(len(heading) == 1 and notice.split(". ")[1] == heading[0].capitalize(),
               f"{where}: the kind {heading} is said second")
-        check(len(lines) == 2 and shown == figures[:2]
-              and all(said_with_name(notice, line[:line.rindex(" (")]) for line in lines),
-              f"{where}: both states are said with their figures {shown}, heard {figures}")
+        said_lines = [f"{name} {verb} {figure}" for name, figure in lines for verb in ("má", "majú")
+                      if f"{name} {verb} {figure}" in notice]
+        check(len(lines) == 2 and len(said_lines) == 2 and spoken_in_order([notice], said_lines),
+              f"{where}: both states are said with their figures as the result lines read "
+              f"{lines}: {said_lines}")
         check(len(question) == 1 and len(buttons) == 2 and question[0] in notice
-              and notice.index(question[0]) > notice.index(shown[-1] if shown else "")
+              and notice.index(question[0]) > notice.index(said_lines[-1] if said_lines else "")
               and all(said_with_name(notice[notice.index(question[0]):], name)
                       for name in buttons),
               f"{where}: then the new question {question} and its states {buttons}")
         braille_follows(self.speech.braille, line, before, buttons, where)
+        visible_from(self.speech.visible, notice, where)
 
     def choose(self, chord, state, where):
         said = self.step(chord, f"choose {state}")
@@ -485,16 +537,15 @@ class Round:
         labels = self.window.labels("Informácie o štátoch")
         chosen = find_all(self.window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
 
-        def after(caption):
-            return [label[len(caption):].strip() for label in labels if label.startswith(caption)]
+        def starting(caption):
+            return [label for label in labels if label.startswith(caption)]
 
-        area = labels[labels.index("Rozloha v km²:") + 1] if "Rozloha v km²:" in labels else ""
-        capital = after("Hlavné mesto:")
-        capital_name = capital[0].split(" (")[0] if capital else "?"
-        capital_people = re.findall(r"\(([\d ]+) ob\.\)", capital[0]) if capital else []
-        parts = ([chosen + ". ", whole(area)] + [whole(p) for p in after("Počet ob.:")]
-                 + [capital_name] + [whole(p) for p in capital_people]
-                 + after("Oblasť:") + after("Anglický názov:"))
+        # The lines as a reader's review reads them: the area after its caption.
+        area = ["Rozloha " + labels[labels.index("Rozloha") + 1]] if "Rozloha" in labels else []
+        parts = ([chosen + ". "] + area + starting("Počet obyvateľov ")
+                 + starting("Hlavné mesto ") + starting("Oblasť ") + starting("Anglický názov "))
+        check(len(parts) == 6 and not [part for part in parts if re.search(r"\d \d", part)],
+              f"{where}: the review reads the profile's lines as said, figures whole: {parts}")
         check(chosen == state and notice.startswith(chosen + ". ")
               and spoken_in_order([notice], parts),
               f"{where}: {state} first, then its figures, capital, region and English name "
@@ -504,15 +555,16 @@ class Round:
         words = []
         for own, reference, of in ((0, 1, "rozlohy"), (2, 3, "počtu obyvateľov")):
             if len(bars) == 4 and bars[reference] == 100:
-                words.append(f"je {int(bars[own])} percent")
+                words.append(f"je {percent(bars[own])}")
             elif len(bars) == 4:
-                words.append(f"Slovensko má {int(bars[reference])} percent")
+                words.append(f"Slovensko má {percent(bars[reference])}")
             words.append(of)
         check(spoken_in_order([notice], words), f"{where}: the bars {bars} in words {words}")
         braille_follows(self.speech.braille, line, [], [], where)
+        visible_from(self.speech.visible, notice, where)
 
 
-def play(program, speech):
+def play(program, speech, launched):
     app = application(program)
     if not check(app is not None, "the program shows up on the accessibility bus"):
         return None
@@ -526,13 +578,20 @@ def play(program, speech):
     spoken = speech.read()
     check(any("Globina 1.0" in said for said in spoken), f"Orca names the window: {spoken}")
     question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
-    told = notices(spoken)
+    told = notices(spoken, window.notice_line())
     check(len(question) == 1 and len(told) == 1 and told[0].startswith(question[0])
           and all(said_with_name(told[0], name) for name in window.buttons())
           and spoken[-1] == told[-1],
           f"at start, before any key, the question {question} and both states are spoken, "
           f"last, the last a pupil hears before a key: {spoken}")
+    no_bare_role(spoken, "at start")
+    # The first state by the first word of its name the notice says as shown.
+    first = [word for word in (window.buttons() or ["?"])[0].split() if not word.endswith(".")]
+    start_seconds = heard_at(speech.timed, launched, (first or ["?"])[0],
+                             ear.words_a_minute(speech.rate))
+    visible_from(speech.visible, question[0] if question else "", "at start")
     pupil = Round(window, speech)
+    pupil.start_seconds = start_seconds
 
     said = pupil.step("Tab", "to the first answer button")
     check(len(question) == 1 and spoken_in_order(said, [window.buttons()[0], question[0]]),
@@ -552,9 +611,12 @@ def play(program, speech):
             pupil.review("Porovnaj štáty", "after two answers on one button")
 
     for page in ("Nastavenia", "Informácie o štátoch"):
-        told = notices(pupil.step("Control_L+Tab", f"to the page {page}"))
-        check(len(told) == 1 and told[0].startswith(page + ". "),
+        said = pupil.step("Control_L+Tab", f"to the page {page}")
+        told = notices(said, window.notice_line())
+        check(len(told) == 1 and told[0].startswith(page + ", "),
               f"turning to {page} speaks its name first: {told}")
+        page_said_once(said, page, f"turning to {page}")
+        visible_from(pupil.speech.visible, page, f"turning to {page}")
     pupil.choose("type:slov", "Slovensko", "typing 'slov'")
     pupil.review("Informácie o štátoch", "after typing 'slov'")
     said = pupil.step("Down", "the next state")
@@ -569,7 +631,24 @@ def play(program, speech):
     check(spoken_in_order(said, [chosen]), f"the state list is spoken with {chosen!r}")
     for keys, state in FIGURE_TABLE:
         pupil.choose(keys, state, f"{keys} for {state}")
+    # The pages turned with the focus left on the tabs, which Orca names with each turn:
+    # the notice says what the page holds. Last: Orca's flat review of the quiz page,
+    # turned away from and back to this way, misses some of its texts.
+    pupil.step("Tab", "to the tabs")
+    for page in ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch"):
+        where = f"turning to {page} from the tabs"
+        said = pupil.step("Control_L+Tab", where)
+        told = notices(said, window.notice_line())
+        check(len(told) == 1 and page not in told[0], f"{where}: the page's content: {told}")
+        page_said_once(said, page, where)
+        visible_from(pupil.speech.visible, told[0] if told else "", where)
     check(program.poll() is None, "the program is still running")
+    known = [fault for fault in speech.faults if fault.startswith(STATE_LIST_FAULTS)]
+    check(len(known) == len(speech.faults),
+          f"Orca logs no error about the program's objects: "
+          f"{[fault for fault in speech.faults if fault not in known]}")
+    if known:
+        print(f"Orca's faults with Qt's state list, reported: {known}")
     return pupil
 
 
@@ -583,6 +662,8 @@ def report(pupil):
     if pupil.timings:
         print(f"    mean: {sum(t[0] for t in pupil.timings) / len(pupil.timings):.1f} words, "
               f"{sum(t[1] for t in pupil.timings) / len(pupil.timings):.2f} s")
+    if pupil.start_seconds is not None:
+        print(f"The first state's name is heard {pupil.start_seconds:.2f} s after launch.")
     shapes = sorted(pupil.coverage)
     print("Figures heard, as (digits before any comma, with tenths):", shapes)
 
@@ -612,8 +693,10 @@ def main():
             skip("Orca did not start speaking within 30 s")
         speech.settle()
         speech.read()
+        speech.faults.clear()
+        launched = seconds_of_day(time.time())
         program = start_program(sys.argv[1])
-        report(play(program, speech))
+        report(play(program, speech, launched))
     finally:
         for process in (program, orca):
             stop(process)
