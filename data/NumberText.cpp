@@ -4,6 +4,8 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <string>
 #include <system_error>
 
 #include "numeric/ExtendedArithmetic.h"
@@ -24,31 +26,29 @@ std::string WithoutSpaces(std::string_view text) {
 // Rounding to tenths with the figures of the table's platform: the quotient by a
 // double tenth is kept with a 64-bit significand, so a hundredths digit of 5
 // falls just below or above the half ("31 750 000" gives 31,7 but "5 650" 5,7).
-double Tenth(double v) {
+std::int64_t Tenths(double v) {
     constexpr double f = 0.1;
-    const Extended r = Extended(v) / Extended(f);
-    // |k| stays far below 2^53, so the conversion to double is exact.
-    const auto k = static_cast<double>(RoundHalfEven(r));
-    return k * f;
+    return RoundHalfEven(Extended(v) / Extended(f));
 }
 
-// General format, at most 15 significant digits, no exponent at these
-// magnitudes and no trailing zeros; the full stop replaced by the separator.
-std::string Fmt(double v, std::string_view decimalSeparator) {
-    std::array<char, 32> buffer{};
-    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v,
-                                         std::chars_format::general, 15);
-    const std::string_view digits(
-        buffer.data(), ec == std::errc{} ? static_cast<std::size_t>(end - buffer.data()) : 0);
-    const std::size_t point = digits.find('.');
-    if (point == std::string_view::npos) return std::string(digits);
-    std::string text(digits.substr(0, point));
-    text.append(decimalSeparator).append(digits.substr(point + 1));
+std::string Digits(std::int64_t v) {
+    std::array<char, 24> buffer{};
+    const auto [end, ec] = std::to_chars(buffer.data(), buffer.data() + buffer.size(), v);
+    return {buffer.data(), ec == std::errc{} ? end : buffer.data()};
+}
+
+// The figure in whole numbers and tenths, the tenths digit only when it is not 0.
+// Integers alone: the text is the same on every C++ library, floating-point
+// to_chars and the C library's locale aside.
+std::string TenthsText(std::int64_t tenths, std::string_view decimalSeparator) {
+    std::string text = Digits(tenths / 10);
+    if (const std::int64_t tenth = tenths % 10; tenth != 0)
+        text.append(decimalSeparator).append(Digits(tenth));
     return text;
 }
 
 Magnitude Scaled(double x, double unit, Scale scale, std::string_view decimalSeparator) {
-    return {Fmt(Tenth(x / unit), decimalSeparator), scale};
+    return {TenthsText(Tenths(x / unit), decimalSeparator), scale};
 }
 
 }  // namespace
@@ -75,7 +75,7 @@ Magnitude MagnitudeOf(std::string_view text, std::string_view decimalSeparator) 
     if (n >= 1'000'000'000) return Scaled(x, 1e9, Scale::Billions, decimalSeparator);
     if (n >= 1'000'000) return Scaled(x, 1e6, Scale::Millions, decimalSeparator);
     if (n >= 1'000) return Scaled(x, 1e3, Scale::Thousands, decimalSeparator);
-    return {Fmt(x, decimalSeparator), Scale::Units};
+    return {Digits(n), Scale::Units};
 }
 
 std::string FormatMagnitude(std::string_view text, std::string_view decimalSeparator) {

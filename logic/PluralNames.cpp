@@ -28,7 +28,7 @@ constexpr std::array<std::string_view, 12> PluralNames{
 }  // namespace
 
 bool IsPluralName(std::string_view name) {
-    return std::ranges::find(PluralNames, name) != PluralNames.end();
+    return std::find(PluralNames.begin(), PluralNames.end(), name) != PluralNames.end();
 }
 
 }  // namespace globina

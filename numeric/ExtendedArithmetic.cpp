@@ -3,6 +3,7 @@
 #include "numeric/ExtendedArithmetic.h"
 
 #include <bit>
+#include <cstring>
 #include <limits>
 
 #include "numeric/WideArithmetic.h"
@@ -33,7 +34,10 @@ Extended::Extended(std::int64_t value) {
 }
 
 Extended::Extended(double value) {
-    const auto bits = std::bit_cast<std::uint64_t>(value);
+    // memcpy rather than std::bit_cast, which emscripten's libc++ 13 lacks.
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof value);
+    std::memcpy(&bits, &value, sizeof bits);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

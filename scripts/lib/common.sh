@@ -6,8 +6,9 @@
 set -euo pipefail
 
 ROOT="$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)"
-# Qt for Windows, built once per machine (scripts/build-windows-qt), outside the clone.
-WINDOWS_QT_CACHE="${GLOBINA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/globina}/windows-qt"
+# What a machine builds once, outside the clone: Qt for Windows and for the browser
+# (scripts/build-qt).
+GLOBINA_CACHE="${GLOBINA_CACHE_DIR:-${XDG_CACHE_HOME:-$HOME/.cache}/globina}"
 # Compile and test jobs at once, for every cmake --build and ctest the scripts start.
 JOBS="${GLOBINA_JOBS:-$(nproc)}"
 export CMAKE_BUILD_PARALLEL_LEVEL="$JOBS" CTEST_PARALLEL_LEVEL="$JOBS"

@@ -105,7 +105,7 @@ stop_wine() {
 }
 
 # The whole program for Windows x86-64: MinGW-w64 against the static Qt that
-# scripts/build-windows-qt makes from Debian's source (once per machine), the
+# scripts/build-qt windows makes from Debian's source (once per machine), the
 # build-time programs from the default build. Its tests, the window on Wine's own
 # windows platform and the installer's round trip among them, run under Wine, in the
 # prefix and with the locales that the windows test preset names.
@@ -113,8 +113,8 @@ test_windows_program() {
   local dir
   dir=$(build_dir windows)
   build_project
-  "$ROOT/scripts/build-windows-qt" || die "Qt for Windows could not be built"
-  GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-windows-qt" --print-prefix)
+  "$ROOT/scripts/build-qt" windows || die "Qt for Windows could not be built"
+  GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-qt" windows --print-prefix)
   export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
   # shellcheck disable=SC2034  # read by stage_cleanup (scripts/lib/runner.sh)

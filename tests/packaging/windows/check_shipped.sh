@@ -67,7 +67,7 @@ echo "shipped: $(tr '\n' ' ' <<<"$found"), README Slovak then English, Qt's LGPL
 [ -s "$archive" ] || fail "no source archive $archive beside the packages"
 top=$(basename "$archive" -source.tar.xz)
 listing=$(tar -tJf "$archive") || fail "$archive is no tar.xz"
-for file in CMakeLists.txt LICENSE README.md app/Console.cpp scripts/build-windows-qt \
+for file in CMakeLists.txt LICENSE README.md app/Console.cpp scripts/build-qt \
   packaging/windows/qt/options.cmake cmake/x86_64-w64-mingw32.cmake docs/windows.md; do
   grep -qxF "$top/$file" <<<"$listing" || fail "$archive lacks $top/$file"
 done

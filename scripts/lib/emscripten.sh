@@ -1,0 +1,32 @@
+# SPDX-FileCopyrightText: 2026 The Globina developers
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Debian's emscripten as Qt for WebAssembly and the browser build use it.
+# shellcheck shell=bash
+
+# emscripten and its node modules; Chromium, the fonts' subsetter and zip for the
+# browser stage and the shipped folder.
+WEB_PACKAGES=(emscripten chromium chromium-driver python3-fonttools zip)
+
+EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+
+# Exports what Qt's CMake files and emcc expect of an emsdk install:
+# - EMSDK: Qt 6.4 stops unless it names a folder with a .emscripten file, which it
+#   reads for EMSCRIPTEN_ROOT, where it runs emcc and finds the toolchain file. A
+#   folder of ours in the cache stands in for it, with links to Debian's emscripten.
+# - EMSDK_PYTHON: Debian's python3, which emcc then starts directly, not through a
+#   version manager's shim first on PATH (a second more per call).
+# - NODE_PATH: Debian's node modules, so that a node other than Debian's finds the
+#   acorn that emscripten's JavaScript optimiser needs.
+use_emscripten() {
+  local emsdk="$GLOBINA_CACHE/emsdk"
+  if [ ! -f "$emsdk/.emscripten" ]; then
+    local root="$emsdk/upstream/emscripten" tool
+    mkdir -p "$root"
+    ln -sfn /usr/share/emscripten/cmake "$root/cmake"
+    for tool in emcc em++ emar emranlib; do
+      ln -sfn "/usr/bin/$tool" "$root/$tool"
+    done
+    echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
+  fi
+  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+}
