@@ -28,13 +28,14 @@ set(FEATURE_systemtrayicon OFF CACHE BOOL "")
 set(FEATURE_sessionmanager OFF CACHE BOOL "")
 
 # Widgets: the window has tabs, buttons, radio buttons, labels, a group box, a combo
-# box with its list, a status bar and a message box; nothing else is built.
+# box with its list, a status bar and a message box; nothing else is built but what
+# Qt compiles for its binary compatibility (main window, menus and tool bars).
 foreach(widget_feature
     calendarwidget colordialog fontdialog filedialog fontcombobox datetimeedit wizard
     mdiarea dockwidget undoview undogroup undostack undocommand lcdnumber dial
     splashscreen keysequenceedit tablewidget treewidget columnview datawidgetmapper
     graphicsview graphicseffect syntaxhighlighter progressdialog inputdialog
     errormessage toolbox whatsthis textbrowser commandlinkbutton splitter
-    style_stylesheet mainwindow toolbar menubar)
+    style_stylesheet)
   set(FEATURE_${widget_feature} OFF CACHE BOOL "")
 endforeach()
