@@ -4,12 +4,12 @@
 # from source (included by packaging/*/qt/options.cmake): each is code that would be
 # compiled on every machine that builds Qt, and linked into what a pupil downloads.
 
-# Core: no child processes, shared memory, file watching or MIME database.
+# Core: no child processes, shared memory or file watching. The MIME database stays:
+# the WebAssembly platform's drag and drop needs it.
 set(FEATURE_process OFF CACHE BOOL "")
 set(FEATURE_sharedmemory OFF CACHE BOOL "")
 set(FEATURE_systemsemaphore OFF CACHE BOOL "")
 set(FEATURE_filesystemwatcher OFF CACHE BOOL "")
-set(FEATURE_mimetype OFF CACHE BOOL "")
 
 # Gui: no documents, no image formats but PNG (the style's icons) and XPM (the drag
 # cursors: drag and drop, which the widgets compile in, needs it), no tray or session.
