@@ -10,6 +10,9 @@
 #include "ui/ApplicationSetUp.h"
 #include "ui/Titles.h"
 #include "ui/Unit1.h"
+#ifdef __EMSCRIPTEN__
+#include "ui/web/PageBridge.h"
+#endif
 
 static_assert(std::string_view(globina::WindowCaption).ends_with(GLOBINA_VERSION),
               "the window's caption names the version that --version prints");
@@ -24,6 +27,9 @@ int main(int argc, char* argv[]) {
     globina::SetUpApplication();
 
     globina::Tf f;
+#ifdef __EMSCRIPTEN__
+    globina::ConnectToPage(&f);
+#endif
     f.show();
     return QApplication::exec();
 }

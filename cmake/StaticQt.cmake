@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# A static Qt (the one for Windows) links its platform plugins into the program:
+# A static Qt (the ones for Windows and the browser) links its platform plugins into the program:
 # the windows platform comes by default, and programs that draw off screen, the
 # tests among them, ask for the offscreen one too. A shared Qt loads them at run time.
 function(globina_link_offscreen_platform target)
@@ -8,4 +8,12 @@ function(globina_link_offscreen_platform target)
   if(type STREQUAL "STATIC_LIBRARY")
     qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
   endif()
+endfunction()
+
+# A program for the browser (Qt for WebAssembly): its .js and .wasm, and Qt's loader
+# beside them. Qt's platform link options turn exception catching off; ours, among
+# the libraries, come after them on the link line, and emcc takes the last.
+function(globina_web_program target)
+  target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
+  qt_finalize_target(${target})
 endfunction()

@@ -11,6 +11,9 @@
 #include "ui/Titles.h"
 #include "ui/Unit1.h"
 #include "ui/WindowIcon.h"
+#ifdef __EMSCRIPTEN__
+#include "ui/web/BundledFonts.h"
+#endif
 
 namespace globina {
 
@@ -26,6 +29,9 @@ void SetUpApplication() {
     // The installed desktop entry's name, so docks and Wayland match the window to it.
     QGuiApplication::setDesktopFileName(QStringLiteral(GLOBINA_APP_ID));
     QApplication::setWindowIcon(WindowIcon());
+#ifdef __EMSCRIPTEN__
+    AddBundledFonts();
+#endif
 
     // Before any window exists, so that Qt asks the factory about every one of them.
     InstallAccessibleInterfaces(Tf::staticMetaObject);

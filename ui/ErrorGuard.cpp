@@ -14,8 +14,17 @@ QString ErrorBoxText(const QString& message) {
 }
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
+#ifdef __EMSCRIPTEN__
+    // A page in the browser cannot wait inside a handler: the box blocks the window
+    // as on the desktop, but the handler returns while it is open.
+    auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
+                                ErrorBoxText(message), QMessageBox::Ok, owner);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+#else
     QMessageBox::critical(owner, QString::fromUtf8(ApplicationTitle), ErrorBoxText(message),
                           QMessageBox::Ok);
+#endif
 }
 
 }  // namespace globina

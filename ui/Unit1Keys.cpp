@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keys that behave as on the desktop the form was designed for: Return and Enter
-// on an answer button, Left and Right in the radio column, Ctrl+Tab from any control.
+// on an answer button, Left and Right in the radio column, Ctrl+Tab (or Ctrl+Shift+Right,
+// which a browser leaves alone) from any control.
 #include "ui/Unit1.h"
 
 #include <QAbstractButton>
@@ -70,15 +71,20 @@ void Tf::SetUpKeys() {
 
     // Ctrl+Tab and Ctrl+Shift+Tab turn the pages from any control. The page control
     // does it only for keys that reach it, and the state list takes Ctrl+Tab for a
-    // typed letter.
+    // typed letter. A browser keeps Ctrl+Tab for its own tabs: there
+    // Ctrl+Shift+Right and Ctrl+Shift+Left turn them, here too.
     const auto turnPage = [this](int step) {
         const int count = PageControl1->count();
         PageControl1->setCurrentIndex((PageControl1->currentIndex() + step + count) % count);
     };
-    auto* next = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_Tab), this);
-    connect(next, &QShortcut::activated, this, [turnPage] { turnPage(1); });
-    auto* previous = new QShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), this);
-    connect(previous, &QShortcut::activated, this, [turnPage] { turnPage(-1); });
+    const auto turnOn = [this, turnPage](const QKeySequence& keys, int step) {
+        auto* shortcut = new QShortcut(keys, this);
+        connect(shortcut, &QShortcut::activated, this, [turnPage, step] { turnPage(step); });
+    };
+    turnOn(QKeySequence(Qt::CTRL | Qt::Key_Tab), 1);
+    turnOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), -1);
+    turnOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Right), 1);
+    turnOn(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Left), -1);
 }
 
 }  // namespace globina

@@ -4,14 +4,15 @@
 # from source (included by packaging/*/qt/options.cmake): each is code that would be
 # compiled on every machine that builds Qt, and linked into what a pupil downloads.
 
-# Core: no child processes, shared memory, file watching or MIME database.
+# Core: no child processes, shared memory or file watching. The MIME database stays:
+# the WebAssembly platform's drag and drop needs it.
 set(FEATURE_process OFF CACHE BOOL "")
 set(FEATURE_sharedmemory OFF CACHE BOOL "")
 set(FEATURE_systemsemaphore OFF CACHE BOOL "")
 set(FEATURE_filesystemwatcher OFF CACHE BOOL "")
-set(FEATURE_mimetype OFF CACHE BOOL "")
 
-# Gui: no documents, no image formats but PNG (the style's icons), no tray or session.
+# Gui: no documents, no image formats but PNG (the style's icons) and XPM (the drag
+# cursors: drag and drop, which the widgets compile in, needs it), no tray or session.
 set(FEATURE_pdf OFF CACHE BOOL "")
 set(FEATURE_textodfwriter OFF CACHE BOOL "")
 set(FEATURE_textmarkdownreader OFF CACHE BOOL "")
@@ -22,7 +23,6 @@ set(FEATURE_ico OFF CACHE BOOL "")
 set(FEATURE_imageformat_bmp OFF CACHE BOOL "")
 set(FEATURE_imageformat_ppm OFF CACHE BOOL "")
 set(FEATURE_imageformat_xbm OFF CACHE BOOL "")
-set(FEATURE_imageformat_xpm OFF CACHE BOOL "")
 set(FEATURE_movie OFF CACHE BOOL "")
 set(FEATURE_systemtrayicon OFF CACHE BOOL "")
 set(FEATURE_sessionmanager OFF CACHE BOOL "")

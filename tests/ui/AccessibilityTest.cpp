@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSignalSpy>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTest>
@@ -25,6 +26,7 @@
 #include "tests/support/Driver.h"
 #include "tests/support/TestMain.h"
 #include "ui/Accessibility.h"
+#include "ui/SpokenFocus.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
 #include "ui/widgets/TNotice.h"
@@ -161,6 +163,9 @@ private slots:
     void noNamelessFillers();
     void stateListLabelledByItsCaption();
     void raisedTwoLeftToTheAreaCaption();
+    void focusSpokenAsOneText_data();
+    void focusSpokenAsOneText();
+    void everyNoticeSpokenOnce();
 };
 
 void AccessibilityTest::gaugeIsAReadOnlyProgressBar_data() {
@@ -658,6 +663,60 @@ void AccessibilityTest::raisedTwoLeftToTheAreaCaption() {
     QCOMPARE(Name(f.Label12), QStringLiteral("Rozloha"));
     QVERIFY(!Interface(f.Label12)->state().invisible);
     QCOMPARE(f.Label13->text(), QStringLiteral("2"));
+}
+
+// What the browser page hands its screen reader when a control takes the focus.
+void AccessibilityTest::focusSpokenAsOneText_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("page");
+    QTest::addColumn<QString>("chosen");  // a state chosen in the list first, or none
+    QTest::addColumn<QString>("said");    // "%1": the control's own name
+
+    QTest::newRow("tabs") << "tabs" << 0 << ""
+                          << "Porovnaj štáty, záložka";
+    QTest::newRow("tabs, information") << "tabs" << 2 << ""
+                                       << "Informácie o štátoch, záložka";
+    QTest::newRow("answer button") << "Button1" << 0 << ""
+                                   << "%1, tlačidlo";
+    QTest::newRow("selected radio item") << "item2" << 1 << ""
+                                         << "%1, prepínač, vybraný";
+    QTest::newRow("other radio item") << "item0" << 1 << ""
+                                      << "%1, prepínač, nevybraný";
+    QTest::newRow("empty state list") << "ComboBox1" << 2 << ""
+                                      << "Štát, zoznam";
+    QTest::newRow("state list") << "ComboBox1" << 2 << "Slovensko"
+                                << "Štát, zoznam, Slovensko";
+}
+
+void AccessibilityTest::focusSpokenAsOneText() {
+    QFETCH(QString, control);
+    QFETCH(int, page);
+    QFETCH(QString, chosen);
+    QFETCH(QString, said);
+
+    Tf f;
+    driver::Show(f);
+    driver::ClickTab(f, page);
+    if (!chosen.isEmpty()) driver::ChooseState(f, chosen);
+    QWidget* widget = control == "tabs" ? f.PageControl1->tabBar() : driver::Control(f, control);
+    QVERIFY(widget);
+    QCOMPARE(globina::SpokenFocus(widget), said.arg(widget->property("text").toString()));
+}
+
+// The page's live region hears each notice as the reader does: once, as it is.
+void AccessibilityTest::everyNoticeSpokenOnce() {
+    Tf f;
+    driver::Show(f);
+    QSignalSpy spoken(f.Notice, &globina::TNotice::Spoken);
+    driver::PressAnswer(f, 1);
+    QCOMPARE(spoken.count(), 1);
+    QCOMPARE(spoken.takeFirst().at(0).toString(), f.Notice->Text());
+    driver::ClickTab(f, 2);
+    driver::ChooseState(f, QStringLiteral("Slovensko"));
+    QVERIFY(!spoken.isEmpty());
+    QCOMPARE(spoken.last().at(0).toString(), f.Notice->Text());
+    QVERIFY2(f.Notice->Text().startsWith(QStringLiteral("Slovensko")),
+             qPrintable(f.Notice->Text()));
 }
 
 GLOBINA_UI_TEST_MAIN(AccessibilityTest)

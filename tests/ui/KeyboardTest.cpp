@@ -16,6 +16,7 @@
 #include "logic/CountryProfile.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TestMain.h"
+#include "ui/TextInsertion.h"
 #include "ui/Unit1.h"
 
 using globina::Tf;
@@ -70,34 +71,47 @@ void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere_data() {
     QTest::addColumn<int>("page");
     QTest::addColumn<QString>("focus");  // where the keyboard focus is on that page
     QTest::addColumn<bool>("backwards");
+    QTest::addColumn<bool>("arrows");  // Ctrl+Shift+Right or Left, which a browser leaves alone
     QTest::addColumn<int>("expected");
 
-    QTest::newRow("tabs, quiz, forwards") << 0 << "tabs" << false << 1;
-    QTest::newRow("tabs, quiz, backwards") << 0 << "tabs" << true << 2;
-    QTest::newRow("tabs, information, forwards") << 2 << "tabs" << false << 0;
-    QTest::newRow("first button, forwards") << 0 << "Button1" << false << 1;
-    QTest::newRow("second button, backwards") << 0 << "Button2" << true << 2;
-    QTest::newRow("radio item, forwards") << 1 << "item2" << false << 2;
-    QTest::newRow("radio item, backwards") << 1 << "item2" << true << 0;
-    QTest::newRow("state list, forwards") << 2 << "ComboBox1" << false << 0;
-    QTest::newRow("state list, backwards") << 2 << "ComboBox1" << true << 1;
+    for (const bool arrows : {false, true}) {
+        const char* keys = arrows ? "Ctrl+Shift+arrow" : "Ctrl+Tab";
+        const auto row = [keys](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", keys, name);
+        };
+        row("tabs, quiz, forwards") << 0 << "tabs" << false << arrows << 1;
+        row("tabs, quiz, backwards") << 0 << "tabs" << true << arrows << 2;
+        row("tabs, information, forwards") << 2 << "tabs" << false << arrows << 0;
+        row("first button, forwards") << 0 << "Button1" << false << arrows << 1;
+        row("second button, backwards") << 0 << "Button2" << true << arrows << 2;
+        row("radio item, forwards") << 1 << "item2" << false << arrows << 2;
+        row("radio item, backwards") << 1 << "item2" << true << arrows << 0;
+        row("state list, forwards") << 2 << "ComboBox1" << false << arrows << 0;
+        row("state list, backwards") << 2 << "ComboBox1" << true << arrows << 1;
+    }
 }
 
 void KeyboardTest::ctrlTabSwitchesPagesFromAnywhere() {
     QFETCH(int, page);
     QFETCH(QString, focus);
     QFETCH(bool, backwards);
+    QFETCH(bool, arrows);
     QFETCH(int, expected);
 
     Tf f;
     ShowActive(f);
     TabTo(f, page, driver::Control(f, focus));
+    const QAbstractButton* checked = f.RadioGroup1Items->checkedButton();
 
-    if (backwards)
+    if (arrows)
+        Key(backwards ? Qt::Key_Left : Qt::Key_Right, Qt::ControlModifier | Qt::ShiftModifier);
+    else if (backwards)
         Key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
     else
         Key(Qt::Key_Tab, Qt::ControlModifier);
     QCOMPARE(f.PageControl1->currentIndex(), expected);
+    // The arrows turn the page and nothing else: the radio selection stays.
+    QCOMPARE(f.RadioGroup1Items->checkedButton(), checked);
     // The focus follows onto the page in front, so the next keys work there.
     QVERIFY(Focus());
     QVERIFY2(Focus()->isVisible(), qPrintable(Focus()->objectName()));
@@ -189,35 +203,46 @@ void KeyboardTest::heldEnterAnswersOnce() {
 void KeyboardTest::keysChooseInTheStateList_data() {
     QTest::addColumn<QString>("keys");  // typed letters; "↓", "↑", "⇞" (Home), "⇟" (End)
     QTest::addColumn<QString>("chosen");
+    // The letters as text without key presses, as an on-screen keyboard or an input
+    // method gives them (the browser page hands them on), all at once.
+    QTest::addColumn<bool>("inserted");
 
     QTest::newRow("down arrow") << "↓"
-                                << "Afganistan";
+                                << "Afganistan" << false;
     QTest::newRow("down, down, up") << "↓↓↑"
-                                    << "Afganistan";
+                                    << "Afganistan" << false;
     QTest::newRow("end") << "⇟"
-                         << "Zimbabwe";
+                         << "Zimbabwe" << false;
     QTest::newRow("end, up") << "⇟↑"
-                             << "Zambia";
+                             << "Zambia" << false;
     QTest::newRow("letters") << "slov"
-                             << "Slovensko";
+                             << "Slovensko" << false;
     QTest::newRow("capital Č") << "Č"
-                               << "Čad";
+                               << "Čad" << false;
     QTest::newRow("Čí") << "Čí"
-                        << "Čína";
+                        << "Čína" << false;
     QTest::newRow("end, then down stays") << "⇟↓"
-                                          << "Zimbabwe";
+                                          << "Zimbabwe" << false;
     QTest::newRow("end, then home") << "⇟⇞"
-                                    << "Afganistan";
+                                    << "Afganistan" << false;
+    QTest::newRow("inserted word") << "slov"
+                                   << "Slovensko" << true;
+    QTest::newRow("inserted capital Č") << "Č"
+                                        << "Čad" << true;
+    QTest::newRow("inserted čí") << "čí"
+                                 << "Čína" << true;
 }
 
 void KeyboardTest::keysChooseInTheStateList() {
     QFETCH(QString, keys);
     QFETCH(QString, chosen);
+    QFETCH(bool, inserted);
 
     Tf f;
     ShowActive(f);
     TabTo(f, 2, f.ComboBox1);
-    for (const QChar key : keys) {
+    if (inserted) globina::InsertAsKeys(Focus(), keys);
+    for (const QChar key : inserted ? QString() : keys) {
         if (key == u'↓')
             Key(Qt::Key_Down);
         else if (key == u'↑')

@@ -58,6 +58,7 @@ void TNotice::NewLine(const QString& text, bool named) {
     }
     FLine = new TNoticeLine(text, named, this);
     FLine->show();
+    emit Spoken(text);
 }
 
 QString TNotice::Text() const { return FLine ? FLine->Text() : QString(); }

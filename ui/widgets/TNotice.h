@@ -59,6 +59,11 @@ public:
     // What the last announcement said; empty before the first.
     [[nodiscard]] QString Text() const;
 
+signals:
+    // Each text it is given, announced or presented: what a page in the browser, where
+    // Qt gives assistive technology nothing, hands on to the screen reader.
+    void Spoken(const QString& text);
+
 private:
     void NewLine(const QString& text, bool named);
 
