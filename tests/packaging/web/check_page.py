@@ -3,10 +3,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Globina's page in headless Chromium, served from the shipped folder as a web server
 serves it: the progress while the program loads, the window at its size in the middle
-of the page, the marks a screen reader goes by, the page's side of the program's
-calls (say and wantText), the page again with the server gone, and the Slovak
-messages where WebAssembly or WebGL is missing or the program cannot be loaded.
-With --screenshot FILE it saves the loaded page, 800 x 600, in the light theme.
+of the page, the marks a screen reader goes by, the page's side of the program's calls
+(say and wantText) and those calls as a pupil's keys make them, the page again with
+the server gone, and the Slovak messages where WebAssembly or WebGL is missing or the
+program cannot be loaded. With --screenshot FILE it saves the loaded page, 800 x 600,
+in the light theme.
 
     check_page.py FOLDER [--screenshot FILE]
 """
@@ -286,6 +287,41 @@ def check_want_text(browser):
           "the canvas has the focus back")
 
 
+def chord(browser, *keys):
+    """Presses KEYS together and lets them go in the reverse order."""
+    actions = [{"type": "keyDown", "value": key} for key in keys]
+    actions += [{"type": "keyUp", "value": key} for key in reversed(keys)]
+    browser.session_call("POST", "/actions", {"actions": [{"type": "key", "id": "chord", "actions": actions}]})
+
+
+CTRL, SHIFT, RIGHT, TAB = "\ue009", "\ue008", "\ue014", "\ue004"
+
+
+def check_program_asks_for_text(browser):
+    """The program's own calls: on the information page (two page turns on) Tab reaches
+    the state list, where the program wants text and the field takes the focus; a
+    name typed without keys chooses the state, which the program then says."""
+    for _ in range(2):
+        chord(browser, CTRL, SHIFT, RIGHT)
+    for _ in range(4):
+        chord(browser, TAB)
+        if browser.run("return document.activeElement.id;") == "globina-text":
+            break
+    else:
+        fail("Tab on the information page never gave the state list, or the page's field, the focus")
+    browser.devtools("Input.insertText", text="Slovensko")
+    heard = browser.wait(
+        """var said = document.getElementById('globina-live').innerText.trim().split('\\n');
+           return said[said.length - 1].indexOf('Slovensko.') === 0 && said;""",
+        "the program to say the state typed into the list", 10)
+    chord(browser, TAB)
+    focused = browser.run("return document.activeElement.id;")
+    if focused != "globina-canvas":
+        fail(f"Tab from the state list left the browser's focus on {focused!r}, not the canvas")
+    print(f"program: the state list wants text, 'Slovensko' typed without keys chooses it "
+          f"and is said ({heard[-1][:30]!r}…); Tab away gives the canvas the focus back")
+
+
 KEPT = """
     var done = arguments[arguments.length - 1];
     navigator.serviceWorker.ready.then(function (registration) {
@@ -389,6 +425,7 @@ def main():
             check_screen_reader_marks(browser)
             check_say(browser)
             check_want_text(browser)
+            check_program_asks_for_text(browser)
             check_offline(browser, server, folder)
     except WebDriverError as error:
         fail(str(error))
