@@ -4,10 +4,10 @@
 """Globina's page in headless Chromium, served from the shipped folder as a web server
 serves it: the progress while the program loads, the window at its size in the middle
 of the page, the marks a screen reader goes by, the page's side of the program's calls
-(say and wantText) and those calls as a pupil's keys make them, the page again with
-the server gone, and the Slovak messages where WebAssembly or WebGL is missing or the
-program cannot be loaded. With --screenshot FILE it saves the loaded page, 800 x 600,
-in the light theme.
+(say and wantText) and those calls as a pupil's keys make them, a new build's files
+replacing the kept ones, the page again with the server gone, and the Slovak messages
+where WebAssembly or WebGL is missing or the program cannot be loaded. With
+--screenshot FILE it saves the loaded page, 800 x 600, in the light theme.
 
     check_page.py FOLDER [--screenshot FILE]
 """
@@ -17,7 +17,9 @@ import functools
 import http.server
 import pathlib
 import re
+import shutil
 import sys
+import tempfile
 import threading
 import time
 
@@ -287,13 +289,7 @@ def check_want_text(browser):
           "the canvas has the focus back")
 
 
-def chord(browser, *keys):
-    """Presses KEYS together and lets them go in the reverse order."""
-    actions = [{"type": "keyDown", "value": key} for key in keys]
-    actions += [{"type": "keyUp", "value": key} for key in reversed(keys)]
-    browser.session_call("POST", "/actions", {"actions": [{"type": "key", "id": "chord", "actions": actions}]})
-
-
+# WebDriver's codes of the keys.
 CTRL, SHIFT, RIGHT, TAB = "\ue009", "\ue008", "\ue014", "\ue004"
 
 
@@ -302,9 +298,9 @@ def check_program_asks_for_text(browser):
     the state list, where the program wants text and the field takes the focus; a
     name typed without keys chooses the state, which the program then says."""
     for _ in range(2):
-        chord(browser, CTRL, SHIFT, RIGHT)
+        browser.chord(CTRL, SHIFT, RIGHT)
     for _ in range(4):
-        chord(browser, TAB)
+        browser.chord(TAB)
         if browser.run("return document.activeElement.id;") == "globina-text":
             break
     else:
@@ -314,7 +310,7 @@ def check_program_asks_for_text(browser):
         """var said = document.getElementById('globina-live').innerText.trim().split('\\n');
            return said[said.length - 1].indexOf('Slovensko.') === 0 && said;""",
         "the program to say the state typed into the list", 10)
-    chord(browser, TAB)
+    browser.chord(TAB)
     focused = browser.run("return document.activeElement.id;")
     if focused != "globina-canvas":
         fail(f"Tab from the state list left the browser's focus on {focused!r}, not the canvas")
@@ -344,30 +340,78 @@ KEPT = """
 """
 
 
-def check_offline(browser, server, folder):
-    kept_files = sorted(
-        str(path.relative_to(folder)) for path in folder.rglob("*")
-        if path.is_file() and path.name != "service-worker.js"
-    )
+def kept_files(folder):
+    return sorted(str(path.relative_to(folder)) for path in folder.rglob("*")
+                  if path.is_file() and path.name != "service-worker.js")
+
+
+def worker_version(folder):
     worker = (folder / "service-worker.js").read_text(encoding="utf-8")
-    version = re.search(r'var VERSION = "([^"]+)"', worker).group(1)
+    return re.search(r'var VERSION = "([^"]+)"', worker).group(1)
+
+
+def check_kept(browser, server, folder):
+    """After the first load: the worker keeps every file of the folder, under its
+    version; the page asked the server for its own files only, and nothing elsewhere."""
+    files, version = kept_files(folder), worker_version(folder)
     scope, caches = browser.run_async(KEPT)
     names = [name for name, _ in caches]
     if names != [f"globina {scope} {version}"]:
         fail(f"the browser keeps the caches {names}, not the one of version {version}")
     urls = sorted(url[len(scope):] for url in caches[0][1])
-    if urls != sorted(["", *kept_files]):
-        fail(f"the cache holds {urls}, not the folder's files {kept_files}")
+    if urls != sorted(["", *files]):
+        fail(f"the cache holds {urls}, not the folder's files {files}")
     outside = [path for path, _ in server.requests
-               if path.split("?")[0].lstrip("/") not in ["", *kept_files, "service-worker.js"]]
-    failed = [request for request in server.requests if request[1] != 200 and request[1] != 304]
+               if path.split("?")[0].lstrip("/") not in ["", *files, "service-worker.js"]]
+    failed = [request for request in server.requests if request[1] not in (200, 304)]
     if outside or failed:
         fail(f"the page asked for {outside}, which are not its files, or failed with {failed}")
-    resources = browser.run("return performance.getEntriesByType('resource').map(function (e) { return e.name; });")
+    resources = browser.run(
+        "return performance.getEntriesByType('resource').map(function (e) { return e.name; });")
     foreign = [url for url in resources if not url.startswith(server.url)]
     if foreign:
         fail(f"the page fetched from elsewhere: {foreign}")
+    print(f"kept: cache '{names[0]}' holds the {len(files)} files and the folder's address; "
+          "the page fetched nothing but them")
 
+
+CACHES_AFTER_UPDATE = """
+    var version = arguments[0], done = arguments[arguments.length - 1];
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+        return registration.update();
+    }).then(function () {
+        function look() {
+            caches.keys().then(function (names) {
+                if (names.length !== 1 || names[0].indexOf(version) < 0) {
+                    setTimeout(look, 100);
+                    return;
+                }
+                caches.open(names[0]).then(function (cache) { return cache.match('globina-page.css'); })
+                    .then(function (answer) { return answer.text(); })
+                    .then(function (style) { done([names, style]); });
+            });
+        }
+        look();
+    });
+"""
+
+
+def check_update(browser, folder):
+    """A new build on the server: its worker fills a cache of its own and removes the
+    old one."""
+    old = worker_version(folder)
+    new = old + "-newer"
+    style = folder / "globina-page.css"
+    style.write_text(style.read_text(encoding="utf-8") + "/* newer */\n", encoding="utf-8")
+    worker = folder / "service-worker.js"
+    worker.write_text(worker.read_text(encoding="utf-8").replace(old, new), encoding="utf-8")
+    names, kept_style = browser.run_async(CACHES_AFTER_UPDATE, new)
+    if not names[0].endswith(" " + new) or "/* newer */" not in kept_style:
+        fail(f"after the update the browser keeps {names}, whose style is not the new one")
+    print(f"update: the new worker's cache replaced the old one ({old} → {new})")
+
+
+def check_without_server(browser, server):
     server.stop()
     browser.reload()
     wait_for_program(browser, "the program with the server gone")
@@ -376,8 +420,8 @@ def check_offline(browser, server, folder):
         fail("the page without a server was not served by the service worker")
     heard = browser.wait("return document.getElementById('globina-live').innerText.trim();",
                          "the program's first notice after the reload", 60)
-    print(f"offline: cache '{names[0]}' holds the {len(kept_files)} files and the folder's "
-          f"address; with the server gone the page reloads from it and the program says {heard[:40]!r}…")
+    print(f"offline: with the server gone the page reloads from the cache and the program "
+          f"says {heard[:40]!r}…")
 
 
 def check_message(folder, what, expected, refused=(), args=(), before_page=None):
@@ -404,7 +448,10 @@ def main():
     if not (folder / "index.html").is_file():
         fail(f"{folder} holds no index.html")
 
-    server = FolderServer(folder)
+    # The update changes the served files: a copy of the folder is served.
+    served = pathlib.Path(tempfile.mkdtemp(prefix="globina-web-")) / folder.name
+    shutil.copytree(folder, served)
+    server = FolderServer(served)
     try:
         with Chromium() as browser:
             # The page as a browser window of 800 x 600 shows it, whatever headless
@@ -426,11 +473,14 @@ def main():
             check_say(browser)
             check_want_text(browser)
             check_program_asks_for_text(browser)
-            check_offline(browser, server, folder)
+            check_kept(browser, server, served)
+            check_update(browser, served)
+            check_without_server(browser, server)
     except WebDriverError as error:
         fail(str(error))
     finally:
         server.stop()
+        shutil.rmtree(served.parent, ignore_errors=True)
 
     try:
         # Chromium keeps WebAssembly whatever V8's flags say: the page meets a browser

@@ -121,12 +121,21 @@ class Chromium:
     def devtools(self, command, **params):
         return self.session_call("POST", "/goog/cdp/execute", {"cmd": command, "params": params})
 
+    def _key_actions(self, actions):
+        keyboard = {"type": "key", "id": "keyboard", "actions": actions}
+        self.session_call("POST", "/actions", {"actions": [keyboard]})
+
     def keys(self, *keys):
         """Presses and releases each key in turn, as a real keyboard does."""
         actions = []
         for key in keys:
             actions += [{"type": "keyDown", "value": key}, {"type": "keyUp", "value": key}]
-        self.session_call("POST", "/actions", {"actions": [{"type": "key", "id": "keyboard", "actions": actions}]})
+        self._key_actions(actions)
+
+    def chord(self, *keys):
+        """Presses KEYS together and lets them go in the reverse order."""
+        actions = [{"type": "keyDown", "value": key} for key in keys]
+        self._key_actions(actions + [{"type": "keyUp", "value": key} for key in reversed(keys)])
 
     def screenshot(self):
         return base64.b64decode(self.session_call("GET", "/screenshot"))
