@@ -15,11 +15,10 @@ EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 #   folder of ours in the cache stands in for it, with links to Debian's emscripten.
 # - EMSDK_PYTHON: Debian's python3, which emcc then starts directly, not through a
 #   version manager's shim first on PATH (a second more per call).
+# - EMSCRIPTEN: where emscripten's own toolchain file finds the compiler when it is
+#   reached through the stand-in folder, as Qt's toolchain file reaches it.
 # - NODE_PATH: Debian's node modules, so that a node other than Debian's finds the
 #   acorn that emscripten's JavaScript optimiser needs.
-# - EMSCRIPTEN: Debian's emscripten itself, where its toolchain file looks when the
-#   file is reached through the stand-in's link (as Qt's toolchain file reaches it),
-#   not from its own folder.
 use_emscripten() {
   local emsdk="$GLOBINA_CACHE/emsdk"
   if [ ! -f "$emsdk/.emscripten" ]; then
@@ -31,6 +30,6 @@ use_emscripten() {
     done
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
   fi
-  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs \
-    EMSCRIPTEN=/usr/share/emscripten
+  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 EMSCRIPTEN=/usr/share/emscripten \
+    NODE_PATH=/usr/share/nodejs
 }
