@@ -10,9 +10,8 @@ namespace globina {
 std::optional<std::size_t> FindCountry(std::string_view name) {
     // The scan stops at the table's end, so a text that names no row
     // (the empty one from an unselected list among them) yields nothing.
-    const auto row =
-        std::find_if(Countries.begin(), Countries.end(),
-                     [name](const CountryRow& r) { return r.Name == name; });
+    const auto row = std::find_if(Countries.begin(), Countries.end(),
+                                  [name](const CountryRow& r) { return r.Name == name; });
     if (row == Countries.end()) {
         return std::nullopt;
     }
