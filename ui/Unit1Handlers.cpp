@@ -97,10 +97,6 @@ void Tf::ComboBox1Change() {
         // The chosen state first: the arrows name it nowhere else.
         ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
         Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
-        // Orca finds no value in Qt's state list and says the list's description with it;
-        // changed once the notice has the reader's focus, which a changed description of
-        // the focused list would make Orca fail on.
-        ComboBox1->setAccessibleDescription(ComboBox1->currentText());
     });
 }
 
