@@ -110,9 +110,10 @@ void Tf::Button2Click() {
 
 void Tf::Answer(int choice) {
     const QuizState answered = FQuiz;
-    // The bars of the result panel are named after the states of the question answered.
-    const QString answered1 = Text(answered.Name1);
-    const QString answered2 = Text(answered.Name2);
+    // The bars of the result panel are named after the states of the question answered,
+    // as said: a reader's review reads a bar's name ("Kórejská ĽDR" spelled out).
+    const QString answered1 = Text(SpokenName(answered.Name1));
+    const QString answered2 = Text(SpokenName(answered.Name2));
     // The setting is read only here, when a question is posed.
     const std::optional<ResultPanel> panel =
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);

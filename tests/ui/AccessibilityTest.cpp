@@ -424,8 +424,9 @@ void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates() {
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
         const globina::QuizState answered = f.Quiz();
-        const QString first = driver::Text(answered.Name1);
-        const QString second = driver::Text(answered.Name2);
+        // Named as said, abbreviations written out, as the result lines are read.
+        const QString first = driver::Text(globina::SpokenName(answered.Name1));
+        const QString second = driver::Text(globina::SpokenName(answered.Name2));
         driver::PressAnswer(f, 1 + answer % 2);
         VerifyGauge(f.Gauge5, first, f.Gauge5->Progress());
         VerifyGauge(f.Gauge6, second, f.Gauge6->Progress());
