@@ -645,17 +645,19 @@ def play(program, speech, launched):
     for keys, state in FIGURE_TABLE:
         pupil.choose(keys, state, f"{keys} for {state}")
     # The pages turned with the focus left on the tabs, which Orca names with each turn:
-    # the notice says what the page holds. Last: Orca's flat review of the quiz page,
-    # turned away from and back to this way, misses some of its texts.
+    # the notice says what the page holds. Last, Orca's flat review of the quiz page,
+    # turned away from and back to this way, reads the whole page.
     pupil.step("Tab", "to the tabs")
-    for page in ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch"):
-        where = f"turning to {page} from the tabs"
+    turns = ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch", "Porovnaj štáty")
+    for turn, page in enumerate(turns):
+        where = f"turning to {page} from the tabs ({turn + 1})"
         said = pupil.step("Control_L+Tab", where)
         told = notices(said, window.notice_line())
         check(len(told) == 1 and page not in told[0], f"{where}: the page's content: {told}")
         page_said_once(said, page, where)
         groups_said_once(said, window, page, where)
         visible_from(pupil.speech.visible, told[0] if told else "", where)
+    pupil.review(turns[-1], "after turning away from the quiz page and back from the tabs")
     check(program.poll() is None, "the program is still running")
     check(not speech.faults, f"Orca logs no error about the program's objects: {speech.faults}")
     return pupil
