@@ -192,7 +192,7 @@ public:
         QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
             QAccessibleWidget::relations(match);
         related.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& pair) {
-            return pair.second == QAccessible::Label && pair.first &&
+            return pair.second == QAccessible::Label && pair.first != nullptr &&
                    pair.first->object() == Item()->parent();
         });
         return related;
@@ -228,7 +228,7 @@ public:
 
     QString text(QAccessible::Text kind) const override {
         if (kind == QAccessible::Name || kind == QAccessible::Value)
-            if (const QString chosen = List()->currentText(); !chosen.isEmpty()) return chosen;
+            if (QString chosen = List()->currentText(); !chosen.isEmpty()) return chosen;
         return QAccessibleWidget::text(kind);
     }
     using TextWidgetAccessible::text;
