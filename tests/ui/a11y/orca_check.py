@@ -538,7 +538,8 @@ class Round:
         if not check(bool(told), f"{where}: a notice is spoken"):
             return
         notice = told[-1]
-        shown = [line for line in self.speech.braille if re.sub(r"\s*\$l$", "", line).endswith(notice)]
+        shown = [line for line in self.speech.braille
+                 if re.sub(r"\s*\$l$", "", line).endswith(notice)]
         check(told.count(notice) == 1 and len(shown) == 1,
               f"{where}: the notice is spoken once ({told.count(notice)}) and shown in braille "
               f"once ({len(shown)})")
