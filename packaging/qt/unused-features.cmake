@@ -22,7 +22,8 @@ set(FEATURE_ico OFF CACHE BOOL "")
 set(FEATURE_imageformat_bmp OFF CACHE BOOL "")
 set(FEATURE_imageformat_ppm OFF CACHE BOOL "")
 set(FEATURE_imageformat_xbm OFF CACHE BOOL "")
-set(FEATURE_imageformat_xpm OFF CACHE BOOL "")
+# XPM stays: drag and drop needs it for its cursors, and QApplication::notify of Qt
+# 6.4.2 does not compile without drag and drop.
 set(FEATURE_movie OFF CACHE BOOL "")
 set(FEATURE_systemtrayicon OFF CACHE BOOL "")
 set(FEATURE_sessionmanager OFF CACHE BOOL "")
