@@ -43,14 +43,13 @@ stage_cleanup() {
   [ -z "$STAGE_CLEANUP" ] || $STAGE_CLEANUP
 }
 
-# A stage's body, in a subshell of its own with JOBS jobs: a die or a failing command
-# ends that subshell only, and its exit stops what the stage started.
+# A stage's body, in a subshell of its own with JOBS jobs for every build, ctest and
+# script it starts: a die or a failing command ends that subshell only, and its exit
+# stops what the stage started.
 stage_body() (
   set -e
   trap stage_cleanup EXIT
-  # shellcheck disable=SC2030  # the stage's own share, in its own subshell
-  JOBS=$1 GLOBINA_JOBS=$1 CMAKE_BUILD_PARALLEL_LEVEL=$1 CTEST_PARALLEL_LEVEL=$1
-  export JOBS GLOBINA_JOBS CMAKE_BUILD_PARALLEL_LEVEL CTEST_PARALLEL_LEVEL
+  export GLOBINA_JOBS=$1 CMAKE_BUILD_PARALLEL_LEVEL=$1 CTEST_PARALLEL_LEVEL=$1
   shift
   "$@"
 )
@@ -64,7 +63,6 @@ run_logged() {
 
 # The jobs that no stage beside the others holds.
 stage_free_jobs() {
-  # shellcheck disable=SC2031  # the run's jobs, which no stage's subshell changes
   local free=$JOBS name
   for name in "${!STAGE_JOBS[@]}"; do
     free=$((free - STAGE_JOBS[$name]))
@@ -123,7 +121,7 @@ stage() {
     esac
   done
   local name=$1; shift
-  local log need jobs start status
+  local log need share start status
   stages_join_ended
   STAGE_NAMES+=("$name")
   log=$(stage_log "${#STAGE_NAMES[@]}" "$name")
@@ -142,25 +140,25 @@ stage() {
   done
   start=$SECONDS
   printf '== %s\n$ %s\n' "$name" "$*" >"$log"
-  jobs=$(stage_free_jobs)
-  if $beside && [ "$jobs" -gt 2 ]; then
-    jobs=$(((jobs + 1) / 2))
-    echo "== $name: beside the next stages, with $jobs jobs (log $log)"
+  share=$(stage_free_jobs)
+  if $beside && [ "$share" -gt 2 ]; then
+    share=$(((share + 1) / 2))
+    echo "== $name: beside the next stages, with $share jobs (log $log)"
     # A process group of its own, which stages_stop ends whole.
     set -m
     (
       set +e
-      stage_body "$jobs" "$@" </dev/null >>"$log" 2>&1
+      stage_body "$share" "$@" </dev/null >>"$log" 2>&1
       echo "$? $((SECONDS - start))" >"$STAGE_RESULTS/${log##*/}.part"
       mv "$STAGE_RESULTS/${log##*/}.part" "$STAGE_RESULTS/${log##*/}"
     ) &
     STAGE_PID[$name]=$!
     set +m
-    STAGE_JOBS[$name]=$jobs
+    STAGE_JOBS[$name]=$share
     return 0
   fi
   set +e
-  run_logged "$log" stage_body "$jobs" "$@"
+  run_logged "$log" stage_body "$share" "$@"
   status=$?
   set -e
   stage_ended "$name" "$log" "$status" "$((SECONDS - start))"
