@@ -30,12 +30,13 @@ set(FEATURE_sessionmanager OFF CACHE BOOL "")
 
 # Widgets: the window has tabs, buttons, radio buttons, labels, a group box, a combo
 # box with its list, a status bar and a message box; nothing else is built but what
-# Qt compiles for its binary compatibility (main window, menus and tool bars).
+# Qt compiles for its binary compatibility (main window, menus and tool bars). The input
+# dialog stays too: Qt 6.4.2's Windows style plugin includes its header unconditionally.
 foreach(widget_feature
     calendarwidget colordialog fontdialog filedialog fontcombobox datetimeedit wizard
     mdiarea dockwidget undoview undogroup undostack undocommand lcdnumber dial
     splashscreen keysequenceedit tablewidget treewidget columnview datawidgetmapper
-    graphicsview graphicseffect syntaxhighlighter progressdialog inputdialog
+    graphicsview graphicseffect syntaxhighlighter progressdialog
     errormessage toolbox whatsthis textbrowser commandlinkbutton splitter
     style_stylesheet)
   set(FEATURE_${widget_feature} OFF CACHE BOOL "")
