@@ -122,6 +122,13 @@ test_windows_program() {
   build_windows_qt
   GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-qt" windows --print-prefix)
   export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
+  # CMake keeps the Qt a tree found first: one configured against another Qt for
+  # Windows (its options or patches changed since) is configured afresh.
+  if [ -f "$dir/CMakeCache.txt" ] \
+      && ! grep -qxF "Qt6_DIR:PATH=$GLOBINA_WINDOWS_QT/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+    echo "$dir was configured against another Qt for Windows: configuring it afresh"
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
   # shellcheck disable=SC2034  # read by stage_cleanup (scripts/lib/runner.sh)
   STAGE_CLEANUP=stop_wine
