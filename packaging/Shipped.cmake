@@ -4,6 +4,15 @@
 # of the libraries that Qt bundles, taken from the Qt that scripts/build-qt built, and
 # the folder as shipped, with nothing else in it, and its zip.
 
+# The libraries Qt bundles that Core and Gui link in, as both Qts are built
+# (packaging/*/qt/options.cmake): no image plugin, no Markdown reader, and no fonts of
+# the WebAssembly platform (packaging/web/qt/patches/).
+set(GLOBINA_QT_BUNDLED_FOLDERS
+  src/3rdparty/double-conversion/ src/3rdparty/easing/ src/3rdparty/md4/ src/3rdparty/md5/
+  src/3rdparty/sha1/ src/3rdparty/sha3/ src/3rdparty/rfc6234/ src/3rdparty/tinycbor/
+  src/3rdparty/pcre2/ src/3rdparty/zlib/ src/corelib/text/qlocale_data_p.h
+  src/3rdparty/harfbuzz-ng/ src/3rdparty/freetype/ src/3rdparty/libpng/ src/3rdparty/icc/)
+
 # Writes OUT, the notices of the libraries under the FOLDERS after it (src/3rdparty/zlib/
 # …, folders of the qt6-base source) from Debian's copyright file in LICENSES_DIR, and
 # sets GLOBINA_QT_SOURCE_PACKAGE ("qt6-base VERSION") and GLOBINA_QT_DEBIAN_VERSION from

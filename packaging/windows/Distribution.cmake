@@ -65,14 +65,7 @@ set(staged README.txt LICENSE.txt)
 # Of Qt's licences only those that apply: the LGPL, under which Qt is used (its GPL is
 # LICENSE.txt), and the notices of the libraries Qt bundles that globina.exe links in,
 # taken from Debian's copyright file; SOURCE.txt says where Qt's source is and how
-# the program is built with another Qt. The folders are those of Qt's options
-# (packaging/windows/qt/options.cmake): Core's, Gui's and the image plugins'.
-set(GLOBINA_QT_BUNDLED_FOLDERS
-  src/3rdparty/double-conversion/ src/3rdparty/easing/ src/3rdparty/md4/ src/3rdparty/md5/
-  src/3rdparty/sha1/ src/3rdparty/sha3/ src/3rdparty/rfc6234/ src/3rdparty/tinycbor/
-  src/3rdparty/pcre2/ src/3rdparty/zlib/ src/corelib/text/qlocale_data_p.h
-  src/3rdparty/harfbuzz-ng/ src/3rdparty/freetype/ src/3rdparty/libpng/ src/3rdparty/libjpeg/
-  src/3rdparty/icc/ src/3rdparty/md4c/)
+# the program is built with another Qt (packaging/Shipped.cmake).
 globina_qt_notices(${GLOBINA_QT_LICENSES_DIR} ${texts}/THIRD-PARTY.txt ${GLOBINA_QT_BUNDLED_FOLDERS})
 set(GLOBINA_QT_VERSION ${Qt6_VERSION})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QtSource.txt.in ${texts}/SOURCE.txt @ONLY)

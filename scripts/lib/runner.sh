@@ -6,7 +6,11 @@
 # shellcheck shell=bash
 
 STAGE_NAMES=()
+# Each stage's result, seconds and log.
 declare -A STAGE_RESULT=() STAGE_SECONDS=() STAGE_LOG=()
+# The stages running beside the others: their process (a group of its own) and jobs.
+declare -A STAGE_PID=() STAGE_JOBS=()
+STAGE_RESULTS=""
 
 # The log of the stage numbered N and called NAME: build-logs/NN-name-in-lower-case.log.
 stage_log() {
@@ -16,9 +20,20 @@ stage_log() {
 }
 
 # Starts a run of stages: the logs of the last run go, so that every log is this run's.
+# A run that ends early stops the stages still running beside it.
 stages_begin() {
   mkdir -p "$(build_dir logs)"
   rm -f "$(build_dir logs)"/*.log
+  STAGE_RESULTS=$(mktemp -d "${TMPDIR:-/tmp}/globina-stages.XXXXXX")
+  trap stages_stop EXIT
+}
+
+stages_stop() {
+  local name
+  for name in "${!STAGE_PID[@]}"; do
+    kill -TERM -- "-${STAGE_PID[$name]}" 2>/dev/null || true
+  done
+  rm -rf "$STAGE_RESULTS"
 }
 
 # What the running stage has started and must stop, also when it fails: the name of
@@ -28,11 +43,14 @@ stage_cleanup() {
   [ -z "$STAGE_CLEANUP" ] || $STAGE_CLEANUP
 }
 
-# A stage's body, in a subshell of its own: a die or a failing command ends that
-# subshell only, and its exit stops what the stage started.
+# A stage's body, in a subshell of its own with JOBS jobs for every build, ctest and
+# script it starts: a die or a failing command ends that subshell only, and its exit
+# stops what the stage started.
 stage_body() (
   set -e
   trap stage_cleanup EXIT
+  export GLOBINA_JOBS=$1 CMAKE_BUILD_PARALLEL_LEVEL=$1 CTEST_PARALLEL_LEVEL=$1
+  shift
   "$@"
 )
 
@@ -43,47 +61,120 @@ run_logged() {
   "$@" 2>&1 | tee -a "$log"
 }
 
-# Runs a named stage: "== NAME" before it, its seconds after. With --needs EARLIER, a
-# stage that would only run against what a failed or skipped EARLIER stage left is
-# skipped instead. A failed stage is named with its log, and the stages after it run.
-stage() {
-  local needs=""
-  if [ "$1" = --needs ]; then
-    needs=$2; shift 2
-  fi
-  local name=$1; shift
-  local log start=$SECONDS status
-  STAGE_NAMES+=("$name")
-  log=$(stage_log "${#STAGE_NAMES[@]}" "$name")
-  echo "== $name"
-  if [ -n "$needs" ] && [ -z "${STAGE_RESULT[$needs]+set}" ]; then
-    die "stage $name needs $needs, which has not run before it"
-  fi
-  if [ -n "$needs" ] && [ "${STAGE_RESULT[$needs]}" != passed ]; then
-    STAGE_RESULT[$name]="skipped (needs $needs)"
-    echo "== $name: skipped (needs $needs)"
-    return 0
-  fi
-  printf '== %s\n$ %s\n' "$name" "$*" >"$log"
-  set +e
-  run_logged "$log" stage_body "$@"
-  status=$?
-  set -e
-  STAGE_SECONDS[$name]=$((SECONDS - start))
+# The jobs that no stage beside the others holds.
+stage_free_jobs() {
+  local free=$JOBS name
+  for name in "${!STAGE_JOBS[@]}"; do
+    free=$((free - STAGE_JOBS[$name]))
+  done
+  echo "$((free > 0 ? free : 1))"
+}
+
+# Records how the stage NAME, with its log LOG, ended (STATUS, after SECONDS), and
+# says so.
+stage_ended() {
+  local name=$1 log=$2 status=$3 seconds=$4
+  STAGE_SECONDS[$name]=$seconds
   if [ "$status" -eq 0 ]; then
     STAGE_RESULT[$name]=passed
-    echo "== $name: done in ${STAGE_SECONDS[$name]} s" | tee -a "$log"
+    echo "== $name: done in $seconds s" | tee -a "$log"
   else
     STAGE_RESULT[$name]=FAILED
-    STAGE_LOG[$name]=$log
-    echo "== stage failed: $name, after ${STAGE_SECONDS[$name]} s (log $log)" | tee -a "$log" >&2
+    echo "== stage failed: $name, after $seconds s (log $log)" | tee -a "$log" >&2
   fi
 }
 
+# Waits for the stage NAME that runs beside the others, then prints its log whole, so
+# that its lines never mix with another stage's, and its result.
+stage_join() {
+  local name=$1 log=${STAGE_LOG[$1]} status seconds
+  wait "${STAGE_PID[$name]}" || true
+  read -r status seconds <"$STAGE_RESULTS/${log##*/}" || { status=1; seconds=0; }
+  unset "STAGE_PID[$name]" "STAGE_JOBS[$name]"
+  echo "== $name, which ran beside the others: its log"
+  cat "$log"
+  stage_ended "$name" "$log" "$status" "$seconds"
+}
+
+# Joins the stages beside the others that have ended.
+stages_join_ended() {
+  local name
+  for name in "${!STAGE_PID[@]}"; do
+    [ ! -f "$STAGE_RESULTS/${STAGE_LOG[$name]##*/}" ] || stage_join "$name"
+  done
+}
+
+# Runs a named stage: "== NAME" before it, its seconds after. With --needs EARLIER
+# (once for each stage it needs), a stage that would only run against what a failed or
+# skipped EARLIER stage left is skipped instead, and one still running beside is
+# waited for. A failed stage is named with its log, and the stages after it run.
+# With --beside, and more than two jobs free, the stage runs in the background with
+# half of them, its output in its log alone, while the stages after it run with the
+# rest; its log is printed when it has ended, after the stage then running.
+stage() {
+  local needs=() beside=false
+  while true; do
+    case $1 in
+      --needs) needs+=("$2"); shift 2 ;;
+      --beside) beside=true; shift ;;
+      *) break ;;
+    esac
+  done
+  local name=$1; shift
+  local log need share start status
+  stages_join_ended
+  STAGE_NAMES+=("$name")
+  log=$(stage_log "${#STAGE_NAMES[@]}" "$name")
+  STAGE_LOG[$name]=$log
+  echo "== $name"
+  for need in "${needs[@]}"; do
+    [ -z "${STAGE_PID[$need]+set}" ] || { echo "== $name: waiting for $need"; stage_join "$need"; }
+    if [ -z "${STAGE_RESULT[$need]+set}" ]; then
+      die "stage $name needs $need, which has not run before it"
+    fi
+    if [ "${STAGE_RESULT[$need]}" != passed ]; then
+      STAGE_RESULT[$name]="skipped (needs $need)"
+      echo "== $name: skipped (needs $need)"
+      return 0
+    fi
+  done
+  start=$SECONDS
+  printf '== %s\n$ %s\n' "$name" "$*" >"$log"
+  share=$(stage_free_jobs)
+  if $beside && [ "$share" -gt 2 ]; then
+    share=$(((share + 1) / 2))
+    echo "== $name: beside the next stages, with $share jobs (log $log)"
+    # A process group of its own, which stages_stop ends whole.
+    set -m
+    (
+      set +e
+      stage_body "$share" "$@" </dev/null >>"$log" 2>&1
+      echo "$? $((SECONDS - start))" >"$STAGE_RESULTS/${log##*/}.part"
+      mv "$STAGE_RESULTS/${log##*/}.part" "$STAGE_RESULTS/${log##*/}"
+    ) &
+    STAGE_PID[$name]=$!
+    set +m
+    STAGE_JOBS[$name]=$share
+    return 0
+  fi
+  set +e
+  run_logged "$log" stage_body "$share" "$@"
+  status=$?
+  set -e
+  stage_ended "$name" "$log" "$status" "$((SECONDS - start))"
+}
+
 # Every stage with its result and seconds, and the log of each failed one; fails
-# when a stage failed. START is the run's first second.
+# when a stage failed. START is the run's first second. Waits first for the stages
+# still running beside.
 stages_summary() {
-  local start=$1 name failed=""
+  local start=$1 name failed="" pid
+  while [ ${#STAGE_PID[@]} -gt 0 ]; do
+    wait -n -p pid "${STAGE_PID[@]}" || true
+    for name in "${!STAGE_PID[@]}"; do
+      [ "${STAGE_PID[$name]}" != "$pid" ] || stage_join "$name"
+    done
+  done
   echo "== summary"
   for name in "${STAGE_NAMES[@]}"; do
     case ${STAGE_RESULT[$name]} in

@@ -111,6 +111,12 @@ stop_wine() {
   /usr/lib/wine/wineserver -k 2>/dev/null || true
 }
 
+# The static Qt that the Windows program links, made from Debian's source once per
+# machine; a second call finds it built.
+build_windows_qt() {
+  "$ROOT/scripts/build-qt" windows || die "Qt for Windows could not be built"
+}
+
 # The whole program for Windows x86-64: MinGW-w64 against the static Qt that
 # scripts/build-qt windows makes from Debian's source (once per machine), the
 # build-time programs from the default build. Its tests, the window on Wine's own
@@ -120,9 +126,16 @@ test_windows_program() {
   local dir
   dir=$(build_dir windows)
   build_project
-  "$ROOT/scripts/build-qt" windows || die "Qt for Windows could not be built"
+  build_windows_qt
   GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-qt" windows --print-prefix)
   export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
+  # CMake keeps the Qt a tree found first: one configured against another Qt for
+  # Windows (its options or patches changed since) is configured afresh.
+  if [ -f "$dir/CMakeCache.txt" ] \
+      && ! grep -qxF "Qt6_DIR:PATH=$GLOBINA_WINDOWS_QT/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+    echo "$dir was configured against another Qt for Windows: configuring it afresh"
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
   # shellcheck disable=SC2034  # read by stage_cleanup (scripts/lib/runner.sh)
   STAGE_CLEANUP=stop_wine

@@ -40,4 +40,7 @@ set(FEATURE_icu OFF CACHE BOOL "")
 set(FEATURE_fontconfig OFF CACHE BOOL "")
 set(FEATURE_sqlmodel OFF CACHE BOOL "")
 
+# The MIME database, which the parts left out below would turn off: the WebAssembly
+# platform's drag and drop needs it. A cache setting made first is the one kept.
+set(FEATURE_mimetype ON CACHE BOOL "")
 include(${CMAKE_CURRENT_LIST_DIR}/../../qt/unused-features.cmake)

@@ -48,5 +48,6 @@ set(FEATURE_freetype ON CACHE BOOL "")
 set(FEATURE_harfbuzz ON CACHE BOOL "")
 set(FEATURE_icu OFF CACHE BOOL "")
 set(FEATURE_fontconfig OFF CACHE BOOL "")
-set(FEATURE_gif OFF CACHE BOOL "")
 set(FEATURE_sqlmodel OFF CACHE BOOL "")
+
+include(${CMAKE_CURRENT_LIST_DIR}/../../qt/unused-features.cmake)

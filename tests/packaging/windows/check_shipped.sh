@@ -55,10 +55,11 @@ done
 grep -q 'GNU LESSER GENERAL PUBLIC LICENSE' "$folder/Qt-licences/LGPL-3.0-only.txt" || fail "LGPL-3.0-only.txt is not the LGPL"
 notices=$(tr -d '\r' <"$folder/Qt-licences/THIRD-PARTY.txt")
 for notice in "Files: src/3rdparty/pcre2/src/\*" "Files: src/3rdparty/harfbuzz-ng/\*" "Files: src/3rdparty/libpng/" \
-  "License: Zlib" "License: libjpeg" "License: FTL"; do
+  "License: Zlib" "License: FTL"; do
   grep -q "^$notice" <<<"$notices" || fail "THIRD-PARTY.txt lacks '$notice'"
 done
-if grep -E '^Files: (examples|tests)/' <<<"$notices" >&2; then
+# Qt is built without its JPEG plugin and its Markdown reader.
+if grep -E '^Files: (examples|tests|src/3rdparty/libjpeg|src/3rdparty/md4c)/' <<<"$notices" >&2; then
   fail "THIRD-PARTY.txt names files that are not in the program"
 fi
 echo "shipped: $(tr '\n' ' ' <<<"$found"), README Slovak then English, Qt's LGPL, notices and source"
