@@ -123,3 +123,22 @@ test_windows_program() {
   make_wine_prefix
   run_workflow windows
 }
+
+# The whole program for the browser: the Qt for WebAssembly that scripts/build-qt web
+# makes from Debian's source (once per machine), the build-time programs from the
+# default build. Its checks run the programs in headless Chromium through
+# puppeteer-core (tests/web, installed from its package-lock.json); bench/web's
+# figures are printed once on two cores, and no figure fails the stage.
+test_browser_program() {
+  build_project
+  "$ROOT/scripts/build-qt" web || die "Qt for WebAssembly could not be built"
+  GLOBINA_WEB_QT=$("$ROOT/scripts/build-qt" web --print-prefix)
+  export GLOBINA_WEB_QT
+  use_emscripten
+  build_preset web
+  (cd "$ROOT/tests/web" && run npm ci --no-audit --no-fund --loglevel=error) \
+    || die "npm ci could not install the browser checks' packages (tests/web/package-lock.json)"
+  (cd "$ROOT" && run ctest --preset web) || die "the browser checks failed (output above)"
+  run taskset -c 0,1 node "$ROOT/bench/web/figures.mjs" \
+    || echo "warning: the browser figures could not be taken (above); they fail no stage"
+}
