@@ -6,9 +6,16 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+#ifdef __EMSCRIPTEN__
+#include "ui/web/BundledFonts.h"
+#endif
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+#ifdef __EMSCRIPTEN__
+    // The browser's Qt has no fonts of its own; globina's are the floor's too.
+    globina::AddBundledFonts();
+#endif
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal window"));
     window.setFixedSize(392, 266);

@@ -19,6 +19,8 @@ EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 #   folder of ours in the cache stands in for it, with links to Debian's emscripten.
 # - EMSDK_PYTHON: Debian's python3, which emcc then starts directly, not through a
 #   version manager's shim first on PATH (a second more per call).
+# - EMSCRIPTEN: where emscripten's own toolchain file finds the compiler when it is
+#   reached through the stand-in folder, as Qt's toolchain file reaches it.
 # - NODE_PATH: Debian's node modules, so that a node other than Debian's finds the
 #   acorn that emscripten's JavaScript optimiser needs.
 use_emscripten() {
@@ -32,5 +34,6 @@ use_emscripten() {
     done
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
   fi
-  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 NODE_PATH=/usr/share/nodejs
+  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 EMSCRIPTEN=/usr/share/emscripten \
+    NODE_PATH=/usr/share/nodejs
 }

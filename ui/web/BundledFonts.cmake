@@ -47,5 +47,5 @@ foreach(font IN LISTS GLOBINA_BUNDLED_FONTS)
   list(APPEND subset_fonts ${subset_dir}/${name})
 endforeach()
 
-qt_add_resources(globina_ui globina_bundled_fonts PREFIX /fonts BASE ${subset_dir}
+qt_add_resources(globina_ui globina_bundled_fonts PREFIX /globina/fonts BASE ${subset_dir}
   FILES ${subset_fonts})

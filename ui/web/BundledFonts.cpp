@@ -9,7 +9,7 @@
 namespace globina {
 
 void AddBundledFonts() {
-    const QDir fonts(QStringLiteral(":/fonts"));
+    const QDir fonts(QStringLiteral(":/globina/fonts"));
     for (const QString& name : fonts.entryList(QDir::Files))
         QFontDatabase::addApplicationFont(fonts.filePath(name));
 }

@@ -6,7 +6,8 @@
 # image, font and text libraries. No threads: a page served without cross-origin
 # isolation headers cannot use them.
 set(BUILD_SHARED_LIBS OFF CACHE BOOL "")
-set(CMAKE_BUILD_TYPE Release CACHE STRING "")
+# Optimised for size: every byte is downloaded by each pupil.
+set(CMAKE_BUILD_TYPE MinSizeRel CACHE STRING "")
 set(QT_QMAKE_TARGET_MKSPEC wasm-emscripten CACHE STRING "")
 set(QT_BUILD_EXAMPLES OFF CACHE BOOL "")
 set(QT_BUILD_TESTS OFF CACHE BOOL "")
