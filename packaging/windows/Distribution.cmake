@@ -25,10 +25,6 @@ foreach(required GLOBINA_WINDOWS_ICON GLOBINA_QT_LICENSES_DIR)
     message(FATAL_ERROR "Distribution.cmake needs ${required}")
   endif()
 endforeach()
-if(NOT EXISTS ${GLOBINA_QT_LICENSES_DIR}/SOURCE)
-  message(FATAL_ERROR "${GLOBINA_QT_LICENSES_DIR}/SOURCE is missing: "
-                      "everything shipped says where Qt's source is")
-endif()
 # MinGW's own strip where the toolchain names none that reads Windows programs.
 if(CMAKE_STRIP MATCHES "mingw")
   set(GLOBINA_WINDOWS_STRIP ${CMAKE_STRIP})
@@ -77,21 +73,7 @@ set(GLOBINA_QT_BUNDLED_FOLDERS
   src/3rdparty/pcre2/ src/3rdparty/zlib/ src/corelib/text/qlocale_data_p.h
   src/3rdparty/harfbuzz-ng/ src/3rdparty/freetype/ src/3rdparty/libpng/ src/3rdparty/libjpeg/
   src/3rdparty/icc/ src/3rdparty/md4c/)
-find_program(GLOBINA_AWK NAMES awk mawk gawk REQUIRED)
-list(JOIN GLOBINA_QT_BUNDLED_FOLDERS " " folders)
-execute_process(
-  COMMAND ${GLOBINA_AWK} -v "folders=${folders}" -f ${CMAKE_CURRENT_LIST_DIR}/qt-third-party.awk
-          ${GLOBINA_QT_LICENSES_DIR}/debian-copyright
-  OUTPUT_FILE ${texts}/THIRD-PARTY.txt RESULT_VARIABLE failed)
-if(failed)
-  message(FATAL_ERROR "could not read the bundled libraries' notices from "
-                      "${GLOBINA_QT_LICENSES_DIR}/debian-copyright")
-endif()
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS
-  ${CMAKE_CURRENT_LIST_DIR}/qt-third-party.awk ${GLOBINA_QT_LICENSES_DIR}/debian-copyright
-  ${GLOBINA_QT_LICENSES_DIR}/SOURCE)
-file(STRINGS ${GLOBINA_QT_LICENSES_DIR}/SOURCE GLOBINA_QT_SOURCE_PACKAGE LIMIT_COUNT 1)
-string(REGEX REPLACE "^[^ ]+ " "" GLOBINA_QT_DEBIAN_VERSION "${GLOBINA_QT_SOURCE_PACKAGE}")
+globina_qt_notices(${GLOBINA_QT_LICENSES_DIR} ${texts}/THIRD-PARTY.txt ${GLOBINA_QT_BUNDLED_FOLDERS})
 set(GLOBINA_QT_VERSION ${Qt6_VERSION})
 configure_file(${CMAKE_CURRENT_LIST_DIR}/QtSource.txt.in ${texts}/SOURCE.txt @ONLY)
 set(qt_texts ${GLOBINA_QT_LICENSES_DIR}/LGPL-3.0-only.txt ${texts}/SOURCE.txt
@@ -129,27 +111,7 @@ add_custom_command(
 list(APPEND staged globina.exe)
 list(SORT staged)
 list(TRANSFORM staged PREPEND ${stage}/ OUTPUT_VARIABLE staged_paths)
-# What an earlier configuration shipped and this one does not goes from the folder.
-file(GLOB_RECURSE present RELATIVE ${stage} ${stage}/*)
-foreach(file IN LISTS present)
-  if(NOT file IN_LIST staged)
-    file(REMOVE ${stage}/${file})
-  endif()
-endforeach()
-
-# In the zip, files are listed by name and dated at the release, so that the same
-# sources give the same zip.
-list(TRANSFORM staged PREPEND ${GLOBINA_WINDOWS_PACKAGE}/ OUTPUT_VARIABLE zipped)
-add_custom_command(
-  OUTPUT ${GLOBINA_WINDOWS_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E rm -f ${GLOBINA_WINDOWS_ZIP}
-  COMMAND ${CMAKE_COMMAND} -E tar cf ${GLOBINA_WINDOWS_ZIP} --format=zip
-          "--mtime=2026-12-15 00:00:00 UTC" -- ${zipped}
-  WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
-  DEPENDS ${staged_paths}
-  COMMENT "Packing ${GLOBINA_WINDOWS_PACKAGE}.zip"
-  VERBATIM)
-add_custom_target(globina_zip ALL DEPENDS ${GLOBINA_WINDOWS_ZIP})
+globina_ship_folder(globina_zip ${GLOBINA_WINDOWS_PACKAGE} ${staged})
 
 # Globina's own source, as git archive makes it from the tagged tree.
 include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)

@@ -1,6 +1,6 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The notices of the libraries that Qt bundles and globina.exe links in, taken from
+# The notices of the libraries that Qt bundles and the program links in, taken from
 # Debian's copyright file of the qt6-base source it was built from (DEP-5): each
 # Files paragraph one of whose patterns starts with a folder of FOLDERS (words
 # separated by spaces), then the licence texts those paragraphs name. Qt's own
