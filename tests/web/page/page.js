@@ -50,7 +50,10 @@ function startProgram() {
     canvasElements: [canvas],
     showLoader() {},
     showError(text) { console.error('globina: ' + text); },
-    showExit() { console.error('globina: the program ended, code ' + qtLoader.exitCode); },
+    showExit() {
+      console.error(`globina: the program ended${qtLoader.crashed ? ' (crashed)' : ''}, ` +
+        `code ${qtLoader.exitCode}${qtLoader.exitText ? ': ' + qtLoader.exitText : ''}`);
+    },
     showCanvas() {
       window.globinaShown = performance.now();
       canvas.focus(); // the program's keys come to its canvas
