@@ -332,7 +332,7 @@ describe('the error box', () => {
 describe('offline', () => {
   const shipped = shippedFolder();
   test('the shipped page runs again from its service worker once the server has stopped',
-    { skip: shipped ? false : 'no shipped folder (build-web/web) with its page and service worker' }, async () => {
+    { skip: shipped ? false : 'no shipped folder (build-web/packaging/web/globina-VERSION-web) with its page and service worker' }, async () => {
       const where = await startSession({ folders: [shipped] });
       try {
         const program = await openProgram(where.browser, where.url, {});

@@ -11,8 +11,12 @@ const Patience = 60000;
 
 // Opens PROGRAM's page; resolves once its first notice has come. Every console message
 // and page error is kept in log: { errors: [], warnings: [] }.
-export async function openProgram(browser, url, { program = 'globina', scale = 1, touch = false, locale } = {}) {
-  const page = await browser.newPage();
+export async function openProgram(browser, url, {
+  // url: the session's, which names each program's page
+ program = 'globina', scale = 1, touch = false, locale } = {}) {
+  // A context of its own: no cache, service worker or storage of an earlier page.
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
   const log = { errors: [], warnings: [] };
   page.on('console', (message) => {
     const entry = `${program}: ${message.text()}`;
@@ -45,15 +49,16 @@ export async function openProgram(browser, url, { program = 'globina', scale = 1
       },
     });
   });
-  const program_ = new Program(page, cdp, log);
-  await page.goto(`${url}?program=${program}`, { waitUntil: 'load' });
+  const program_ = new Program(page, cdp, log, context);
+  await page.goto(typeof url === 'function' ? url(program) : url, { waitUntil: 'load' });
   await page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: Patience });
   await program_.locate();
   return program_;
 }
 
 export class Program {
-  constructor(page, cdp, log) {
+  constructor(page, cdp, log, context) {
+    this.context = context;
     this.page = page;
     this.cdp = cdp;
     this.log = log;
@@ -99,22 +104,26 @@ export class Program {
     if (!region) throw new Error('the live region is not in the accessibility tree');
     const live = region.properties?.find((p) => p.name === 'live')?.value?.value;
     if (live !== 'polite' && live !== 'assertive') throw new Error(`the live region is not live (${live})`);
+    // Each text of the region: a page may keep texts said together as paragraphs.
     const texts = [];
     const walk = (n) => {
       if (n.role?.value === 'StaticText' && n.name?.value) texts.push(n.name.value);
       else for (const child of n.childIds ?? []) if (byId.has(child)) walk(byId.get(child));
     };
     walk(region);
-    return texts.join('');
+    return texts;
   }
 
-  // The live region's text once it has the next notice that PREDICATE accepts.
+  // The next notice that PREDICATE accepts, once Chromium's accessibility tree has it
+  // in the live region.
   async heard(count, predicate, what) {
     const notice = await this.nextNotice(count, predicate, what);
     const deadline = Date.now() + 5000;
     for (;;) {
       const region = await this.liveRegion();
-      if (region === notice || Date.now() > deadline) return region;
+      if (region.includes(notice)) return notice;
+      if (Date.now() > deadline)
+        throw new Error(`the live region holds ${JSON.stringify(region)}, not the notice "${notice}"`);
       await new Promise((resolve) => setTimeout(resolve, 50));
     }
   }
@@ -151,6 +160,6 @@ export class Program {
   }
 
   async close() {
-    await this.page.close().catch(() => {});
+    await this.context.close().catch(() => {});
   }
 }

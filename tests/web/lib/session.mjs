@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // What a run of the browser checks shares: the build's folder served, Chromium, and
 // the console messages of every page opened, checked and listed at the end.
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { join, resolve } from 'node:path';
 import { launchChromium } from './browser.mjs';
@@ -29,28 +29,36 @@ export function checkFolders(dir = webBuildDir()) {
   ];
 }
 
-// The shipped folder (packaging/web's page and the program), where it has been made.
+// The shipped folder (packaging/web's page and the program, globina-VERSION-web), where
+// the build has made it.
 export function shippedFolder(dir = webBuildDir()) {
-  const folder = join(dir, 'web');
-  return existsSync(join(folder, 'index.html')) ? folder : null;
+  const parent = join(dir, 'packaging', 'web');
+  const names = existsSync(parent) ? readdirSync(parent).filter((name) => /^globina-.*-web$/.test(name)) : [];
+  const found = names.map((name) => join(parent, name)).filter((folder) => existsSync(join(folder, 'index.html')));
+  return found.length === 1 ? found[0] : null;
 }
 
-export async function startSession({ lang = 'sk-SK', folders = checkFolders() } = {}) {
-  const server = await serve(folders);
+// Serves the checks' page and programs, and the shipped folder where it is built;
+// resolves to { url(program), server, browser, close() }. globina runs on the shipped
+// page where there is one, every other program on the checks' page.
+export async function startSession({ lang = 'sk-SK', folders = checkFolders(), shipped = shippedFolder() } = {}) {
+  const servers = [await serve(folders)];
   let chromium;
   try {
+    if (shipped) servers.push(await serve([shipped]));
     chromium = await launchChromium({ lang });
   } catch (error) {
-    await server.close();
+    for (const server of servers) await server.close();
     throw error;
   }
+  const [checks, page] = servers;
   return {
-    server,
-    url: server.url,
+    server: page ?? checks,
+    url: (program) => (program === 'globina' && page ? page.url : `${checks.url}?program=${program}`),
     browser: chromium.browser,
     close: async () => {
       await chromium.close();
-      await server.close();
+      for (const server of servers) await server.close();
     },
   };
 }
