@@ -5,7 +5,7 @@
 // several cold loads each, and the gzip -9 size of everything a pupil's browser
 // downloads for the page. It reports; it never fails on a figure. Run it on two
 // cores as the goals are set: taskset -c 0,1 node bench/web/figures.mjs
-// Options: --runs N (5), GLOBINA_WEB_BUILD (the browser build's folder, build-web).
+// Options: --runs N (9), GLOBINA_WEB_BUILD (the browser build's folder, build-web).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
@@ -15,7 +15,7 @@ import { serve } from '../../tests/web/lib/server.mjs';
 import { checkFolders, shippedFolder, webBuildDir } from '../../tests/web/lib/session.mjs';
 
 const runsAt = process.argv.indexOf('--runs');
-const runs = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 5;
+const runs = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 9;
 const dir = webBuildDir();
 
 const median = (values) => {
@@ -32,7 +32,8 @@ async function firstFrame(browser, url) {
     const page = await context.newPage();
     await page.setViewport({ width: 640, height: 480 });
     const cdp = await page.createCDPSession();
-    await page.goto(url, { waitUntil: 'commit' });
+    await cdp.send('Page.navigate', { url });
+    await page.waitForFunction((wanted) => location.href === wanted, { polling: 5 }, url);
     const origin = await page.evaluate(() => performance.timeOrigin);
     const deadline = Date.now() + 60000;
     while (Date.now() < deadline) {
