@@ -87,6 +87,9 @@ export class Program {
       const said = await this.said();
       const found = said.slice(count).find(predicate);
       if (found !== undefined) return found;
+      // A program that has ended says nothing more.
+      const ended = this.log.errors.find((error) => error.includes('the program ended'));
+      if (ended) throw new Error(`no ${what} came: ${ended}`);
       if (Date.now() > deadline)
         throw new Error(`no ${what} came; the notices after the first ${count}: ${JSON.stringify(said.slice(count))}`);
       await new Promise((resolve) => setTimeout(resolve, 50));
