@@ -114,13 +114,15 @@ describe('the quiz', () => {
           await program.click(buttons[choice - 1].x, buttons[choice - 1].y);
           focused = choice; // a click focuses the button
         } else {
-          while (focused !== choice) {
+          // The buttons are named after the states they answer with, as they are written.
+          const captions = question.names.map((name) => `${name}, tlačidlo`);
+          for (let presses = 0; focused !== choice; ++presses) {
+            assert.ok(presses < 4, `Tab did not reach button ${choice}: ${JSON.stringify((await program.said()).slice(-6))}`);
             const before = (await program.said()).length;
-            const wanted = `${spokenOf.get(question.names[choice - 1]) ?? ''}`;
             if (focused === 2 && choice === 1) await program.press('Tab', ['Shift']);
             else await program.press('Tab');
             const heard = await program.nextNotice(before, (text) => text.endsWith(', tlačidlo') || text.includes(', záložka'), 'focus');
-            focused = heard.endsWith(', tlačidlo') ? (heard.startsWith(wanted) ? choice : 3 - choice) : 0;
+            focused = captions.indexOf(heard) + 1;
           }
           await program.press(round % 4 === 1 ? 'Space' : 'Enter');
         }
