@@ -135,10 +135,20 @@ test_browser_program() {
   GLOBINA_WEB_QT=$("$ROOT/scripts/build-qt" web --print-prefix)
   export GLOBINA_WEB_QT
   use_emscripten
+  # A tree made with another Qt (other options or patches) keeps that Qt's Qt6_DIR:
+  # configured afresh, it takes the one just named.
+  local cache
+  cache="$(build_dir web)/CMakeCache.txt"
+  if [ -f "$cache" ] && ! grep -qF "Qt6_DIR:PATH=$GLOBINA_WEB_QT/" "$cache"; then
+    rm -f "$cache"
+  fi
   build_preset web
   (cd "$ROOT/tests/web" && run npm ci --no-audit --no-fund --loglevel=error) \
     || die "npm ci could not install the browser checks' packages (tests/web/package-lock.json)"
-  (cd "$ROOT" && run ctest --preset web) || die "the browser checks failed (output above)"
+  local checks=0
+  (cd "$ROOT" && run ctest --preset web) || checks=$?
+  # The figures come whether the checks passed or not.
   run taskset -c 0,1 node "$ROOT/bench/web/figures.mjs" \
     || echo "warning: the browser figures could not be taken (above); they fail no stage"
+  [ "$checks" -eq 0 ] || die "the browser checks failed (output above)"
 }
