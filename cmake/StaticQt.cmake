@@ -5,7 +5,8 @@
 # tests among them, ask for the offscreen one too. A shared Qt loads them at run time.
 function(globina_link_offscreen_platform target)
   get_target_property(type Qt6::Gui TYPE)
-  if(type STREQUAL "STATIC_LIBRARY")
+  # The browser's Qt has only its own platform.
+  if(type STREQUAL "STATIC_LIBRARY" AND NOT EMSCRIPTEN)
     qt_import_plugins(${target} INCLUDE Qt6::QOffscreenIntegrationPlugin)
   endif()
 endfunction()

@@ -3,9 +3,9 @@
 #include "numeric/ExtendedArithmetic.h"
 
 #include <bit>
-#include <cstring>
 #include <limits>
 
+#include "numeric/BitCast.h"
 #include "numeric/WideArithmetic.h"
 
 namespace globina {
@@ -34,10 +34,7 @@ Extended::Extended(std::int64_t value) {
 }
 
 Extended::Extended(double value) {
-    // memcpy rather than std::bit_cast, which emscripten's libc++ 13 lacks.
-    std::uint64_t bits = 0;
-    static_assert(sizeof bits == sizeof value);
-    std::memcpy(&bits, &value, sizeof bits);
+    const auto bits = BitCast<std::uint64_t>(value);
     const bool negative = (bits >> 63) != 0;
     const auto biased = static_cast<int>((bits >> 52) & 0x7ff);
     const std::uint64_t fraction = bits & ((std::uint64_t{1} << 52) - 1);

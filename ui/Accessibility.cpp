@@ -2,17 +2,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Accessibility.h"
 
-#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QList>
 #include <QPair>
+#include <QRadioButton>
 #include <QRect>
 #include <QStackedWidget>
 #include <QString>
+#include <QStringList>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTabWidget>
 
 #include "logic/SpokenText.h"
+#include "ui/startup/LazyPopupList.h"
 #include "ui/widgets/TDecorationLabel.h"
 #include "ui/widgets/TGauge.h"
 #include "ui/widgets/TNotice.h"
@@ -53,20 +59,36 @@ protected:
     [[nodiscard]] virtual QRect Box() const = 0;
 };
 
+// A widget whose text is one line over it (WholeControlText), in its whole box unless
+// it says otherwise.
+class TextWidgetAccessible : public QAccessibleWidget, public WholeControlText {
+public:
+    TextWidgetAccessible(QWidget* widget, QAccessible::Role role)
+        : QAccessibleWidget(widget, role) {}
+
+    void* interface_cast(QAccessible::InterfaceType type) override {
+        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(type);
+    }
+    using QAccessibleWidget::text;
+    using WholeControlText::text;
+
+protected:
+    QRect Box() const override { return rect(); }
+};
+
 // A bar is read with the figure it belongs to. Orca's review of a window reads a
 // progress bar's value alone unless the bar has a text, so the bar offers one: its
 // name and its value in words, "Rozloha Slovenska, 16 percent".
-class GaugeAccessible : public QAccessibleWidget,
-                        public QAccessibleValueInterface,
-                        public WholeControlText {
+class GaugeAccessible : public TextWidgetAccessible, public QAccessibleValueInterface {
 public:
-    explicit GaugeAccessible(TGauge* gauge) : QAccessibleWidget(gauge, QAccessible::ProgressBar) {}
+    explicit GaugeAccessible(TGauge* gauge)
+        : TextWidgetAccessible(gauge, QAccessible::ProgressBar) {}
 
     void* interface_cast(QAccessible::InterfaceType type) override {
         if (type == QAccessible::ValueInterface)
             return static_cast<QAccessibleValueInterface*>(this);
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
+        return TextWidgetAccessible::interface_cast(type);
     }
 
     QAccessible::State state() const override {
@@ -80,7 +102,7 @@ public:
         if (kind == QAccessible::Value) return QStringLiteral("%1 %").arg(Gauge()->Progress());
         return QAccessibleWidget::text(kind);
     }
-    using WholeControlText::text;
+    using TextWidgetAccessible::text;
 
     QVariant currentValue() const override { return Gauge()->Progress(); }
     void setCurrentValue(const QVariant&) override {}  // the program alone sets a bar
@@ -93,41 +115,25 @@ protected:
         return QStringLiteral("%1, %2").arg(
             text(QAccessible::Name), QString::fromStdString(SpokenPercent(Gauge()->Progress())));
     }
-    QRect Box() const override { return rect(); }
 
 private:
     TGauge* Gauge() const { return static_cast<TGauge*>(widget()); }
 };
 
-// The radio group by its title without the design's surrounding spaces, the label of
-// its items; its text is the title, at the top of the group, for Orca's review.
-class RadioGroupAccessible : public QAccessibleWidget, public WholeControlText {
+// The radio group by its title without the design's surrounding spaces; its text is
+// the title, at the top of the group, for Orca's review. It labels none of its items
+// (RadioItemAccessible).
+class RadioGroupAccessible : public TextWidgetAccessible {
 public:
     explicit RadioGroupAccessible(TRadioGroup* group)
-        : QAccessibleWidget(group, QAccessible::Grouping) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
+        : TextWidgetAccessible(group, QAccessible::Grouping) {}
 
     QString text(QAccessible::Text kind) const override {
         QString text = QAccessibleWidget::text(kind);
         if (kind == QAccessible::Name && text.isEmpty()) text = Group()->title().trimmed();
         return text;
     }
-    using WholeControlText::text;
-
-    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
-        QAccessible::Relation match) const override {
-        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
-            QAccessibleWidget::relations(match);
-        if (match.testFlag(QAccessible::Labelled))
-            for (QAbstractButton* item : Group()->findChildren<QAbstractButton*>())
-                related.append(
-                    {QAccessible::queryAccessibleInterface(item), QAccessible::Labelled});
-        return related;
-    }
+    using TextWidgetAccessible::text;
 
 protected:
     QString Line() const override { return text(QAccessible::Name); }
@@ -139,6 +145,131 @@ protected:
 
 private:
     TRadioGroup* Group() const { return static_cast<TRadioGroup*>(widget()); }
+};
+
+// A radio item of the group as Qt gives a radio button, but named by its own text
+// alone: Qt labels a group box's items by the group, and Orca says a labelling
+// group's name again with the item after the group it enters, "Typy otázok panel.
+// Typy otázok. Náhodný výber.". Orca finds the group as the item's parent all the same.
+class RadioItemAccessible : public QAccessibleWidget {
+public:
+    explicit RadioItemAccessible(QRadioButton* item)
+        : QAccessibleWidget(item, QAccessible::RadioButton) {
+        addControllingSignal(QStringLiteral("toggled(bool)"));
+    }
+
+    QString text(QAccessible::Text kind) const override {
+        // Not Qt's name for a nameless widget in a group box, which is the group's title.
+        if (kind != QAccessible::Name) return QAccessibleWidget::text(kind);
+        const QString name = Item()->accessibleName();
+        return name.isEmpty() ? QString(Item()->text()).remove(u'&') : name;
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.checkable = true;
+        state.checked = Item()->isChecked();
+        state.pressed = Item()->isDown();
+        return state;
+    }
+
+    QRect rect() const override {
+        // Where a click selects the item, as Qt reports a radio button.
+        if (!Item()->isVisible()) return {};
+        QStyleOptionButton option;
+        option.initFrom(Item());
+        option.text = Item()->text();
+        option.icon = Item()->icon();
+        option.iconSize = Item()->iconSize();
+        return Item()
+            ->style()
+            ->subElementRect(QStyle::SE_RadioButtonClickRect, &option, Item())
+            .translated(Item()->mapToGlobal(QPoint(0, 0)));
+    }
+
+    QList<QPair<QAccessibleInterface*, QAccessible::Relation>> relations(
+        QAccessible::Relation match) const override {
+        QList<QPair<QAccessibleInterface*, QAccessible::Relation>> related =
+            QAccessibleWidget::relations(match);
+        related.removeIf([this](const QPair<QAccessibleInterface*, QAccessible::Relation>& pair) {
+            return pair.second == QAccessible::Label && pair.first != nullptr &&
+                   pair.first->object() == Item()->parent();
+        });
+        return related;
+    }
+
+    QStringList actionNames() const override {
+        QStringList names;
+        if (Item()->isEnabled()) names << toggleAction();
+        return names << QAccessibleWidget::actionNames();
+    }
+    void doAction(const QString& action) override {
+        if (!Item()->isEnabled()) return;
+        if (action == toggleAction())
+            Item()->toggle();
+        else
+            QAccessibleWidget::doAction(action);
+    }
+    QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
+
+private:
+    QRadioButton* Item() const { return static_cast<QRadioButton*>(widget()); }
+};
+
+// The state list as Qt gives a read-only drop-down list on Linux, named after the
+// chosen state (its caption names it by the label relation), with the chosen state as
+// its text: Orca takes a list's value from the selection Qt 6.4 does not offer, or
+// else from its text, and without either speaks "None". No value interface: with one,
+// Qt's bridge would tell of a new choice as a new number, which Orca has no use for.
+class StateListAccessible : public TextWidgetAccessible {
+public:
+    explicit StateListAccessible(QComboBox* list)
+        : TextWidgetAccessible(list, QAccessible::ComboBox) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name || kind == QAccessible::Value)
+            if (QString chosen = List()->currentText(); !chosen.isEmpty()) return chosen;
+        return QAccessibleWidget::text(kind);
+    }
+    using TextWidgetAccessible::text;
+
+    QAccessible::State state() const override {
+        QAccessible::State state = QAccessibleWidget::state();
+        state.expandable = true;
+        state.expanded = List()->view()->isVisible();
+        return state;
+    }
+
+    // The open list's view, as Qt's own.
+    int childCount() const override { return 1; }
+    QAccessibleInterface* child(int index) const override {
+        return index == 0 ? QAccessible::queryAccessibleInterface(List()->view()) : nullptr;
+    }
+    int indexOfChild(const QAccessibleInterface* child) const override {
+        return child && child->object() == List()->view() ? 0 : -1;
+    }
+    QAccessibleInterface* childAt(int /*x*/, int /*y*/) const override { return nullptr; }
+
+    QStringList actionNames() const override { return {showMenuAction(), pressAction()}; }
+    QString localizedActionDescription(const QString& action) const override {
+        if (action == showMenuAction() || action == pressAction())
+            return QComboBox::tr("Open the combo box selection popup");
+        return {};
+    }
+    void doAction(const QString& action) override {
+        if (action != showMenuAction() && action != pressAction()) return;
+        if (List()->view()->isVisible())
+            List()->hidePopup();
+        else
+            List()->showPopup();
+    }
+    QStringList keyBindingsForAction(const QString& /*action*/) const override { return {}; }
+
+protected:
+    QString Line() const override { return List()->currentText(); }
+
+private:
+    QComboBox* List() const { return static_cast<QComboBox*>(widget()); }
 };
 
 // A control that reports itself as not shown: a label that only completes another's
@@ -159,21 +290,13 @@ public:
 
 // A notice's line as a text with its caret at the start: Orca puts the braille
 // display's window where a text's caret is, so the line is shown from its first word.
-class NoticeLineAccessible : public QAccessibleWidget, public WholeControlText {
+class NoticeLineAccessible : public TextWidgetAccessible {
 public:
     explicit NoticeLineAccessible(TNoticeLine* line)
-        : QAccessibleWidget(line, QAccessible::StaticText) {}
-
-    void* interface_cast(QAccessible::InterfaceType type) override {
-        if (type == QAccessible::TextInterface) return static_cast<QAccessibleTextInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-    using QAccessibleWidget::text;
-    using WholeControlText::text;
+        : TextWidgetAccessible(line, QAccessible::StaticText) {}
 
 protected:
     QString Line() const override { return static_cast<TNoticeLine*>(widget())->Text(); }
-    QRect Box() const override { return rect(); }
 };
 
 // The page control's stack as a plain container of its pages, in the pages' order.
@@ -211,6 +334,12 @@ QAccessibleInterface* Factory(const QString& className, QObject* object) {
         return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
     if (className == QLatin1String(TRadioGroup::staticMetaObject.className()))
         return new RadioGroupAccessible(static_cast<TRadioGroup*>(object));
+    // Asked before Qt's own factory, which knows every radio button.
+    if (className == QLatin1String(QRadioButton::staticMetaObject.className()) &&
+        qobject_cast<TRadioGroup*>(object->parent()))
+        return new RadioItemAccessible(static_cast<QRadioButton*>(object));
+    if (className == QLatin1String(LazyPopupList::staticMetaObject.className()))
+        return new StateListAccessible(static_cast<LazyPopupList*>(object));
     if (className == QLatin1String(TNotice::staticMetaObject.className()))
         return new UnshownAccessible(static_cast<TNotice*>(object), QAccessible::Notification);
     if (className == QLatin1String(TNoticeBar::staticMetaObject.className()))

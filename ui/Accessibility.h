@@ -48,8 +48,9 @@ private:
 };
 
 // Makes Qt build the interfaces of the main window (of the class mainWindow describes),
-// TGauge, TDecorationLabel, TRadioGroup, TNoticeBar, TNotice and TNoticeLine; the first call
-// installs the factory, later calls do nothing. SetUpApplication calls it.
+// TGauge, TDecorationLabel, TRadioGroup and its radio items, LazyPopupList, TNoticeBar,
+// TNotice and TNoticeLine; the first call installs the factory, later calls do nothing.
+// SetUpApplication calls it.
 void InstallAccessibleInterfaces(const QMetaObject& mainWindow);
 
 }  // namespace globina

@@ -13,16 +13,27 @@ QStringList FaceCandidates(DesignFace face) {
     // DejaVu Sans comes from the same school as Verdana, and its condensed cut is
     // about as wide as Tahoma. Plain DejaVu Sans would push the question past its
     // 337-pixel box, so Liberation Sans stands in when the condensed cut is missing.
+    // Globina Sans is the browser build's cut of Liberation Sans, which the font's
+    // licence does not let keep its name (ui/web/BundledFonts.cmake).
     switch (face) {
         case DesignFace::MsSansSerif:
-            return {"MS Sans Serif", "Microsoft Sans Serif",  "Liberation Sans", "Arimo",
-                    "Arial",         "DejaVu Sans Condensed", "DejaVu Sans"};
+            return {"MS Sans Serif",
+                    "Microsoft Sans Serif",
+                    "Liberation Sans",
+                    "Globina Sans",
+                    "Arimo",
+                    "Arial",
+                    "DejaVu Sans Condensed",
+                    "DejaVu Sans"};
         case DesignFace::Tahoma:
-            return {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "Arimo", "Arial"};
+            return {"Tahoma", "DejaVu Sans Condensed", "Liberation Sans", "Globina Sans", "Arimo",
+                    "Arial"};
         case DesignFace::Verdana:
-            return {"Verdana", "DejaVu Sans", "Bitstream Vera Sans", "Liberation Sans", "Arial"};
+            return {"Verdana",         "DejaVu Sans",  "Bitstream Vera Sans",
+                    "Liberation Sans", "Globina Sans", "Arial"};
         case DesignFace::Arial:
-            return {"Arial", "Liberation Sans", "Arimo", "Helvetica", "DejaVu Sans"};
+            return {"Arial", "Liberation Sans", "Globina Sans",
+                    "Arimo", "Helvetica",       "DejaVu Sans"};
     }
     return {};
 }

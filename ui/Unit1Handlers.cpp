@@ -97,10 +97,6 @@ void Tf::ComboBox1Change() {
         // The chosen state first: the arrows name it nowhere else.
         ReviewAfresh(TabSheet2, appearing ? FStateDetails : QList<QWidget*>{});
         Notice->Present(Text(*SpokenProfile(ComboBox1->currentText().toStdString())));
-        // Orca finds no value in Qt's state list and says the list's description with it;
-        // changed once the notice has the reader's focus, which a changed description of
-        // the focused list would make Orca fail on.
-        ComboBox1->setAccessibleDescription(ComboBox1->currentText());
     });
 }
 
@@ -114,9 +110,10 @@ void Tf::Button2Click() {
 
 void Tf::Answer(int choice) {
     const QuizState answered = FQuiz;
-    // The bars of the result panel are named after the states of the question answered.
-    const QString answered1 = Text(answered.Name1);
-    const QString answered2 = Text(answered.Name2);
+    // The bars of the result panel are named after the states of the question answered,
+    // as said: a reader's review reads a bar's name ("Kórejská ĽDR" spelled out).
+    const QString answered1 = Text(SpokenName(answered.Name1));
+    const QString answered2 = Text(SpokenName(answered.Name2));
     // The setting is read only here, when a question is posed.
     const std::optional<ResultPanel> panel =
         NextQuestion(FQuiz, RadioGroup1ItemIndex(), choice, DecimalSeparator(), FEngine);

@@ -71,6 +71,13 @@ test_aarch64() {
   run_workflow aarch64
 }
 
+# numeric/, data/ and logic/ with their tests as WebAssembly, built with Debian's
+# emscripten and run under node.
+test_web() {
+  use_emscripten
+  run_workflow web-tests
+}
+
 # The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
 # amd64 packages; the build-time programs and the tests run under qemu-user.
 test_arm64_program() {

@@ -4,11 +4,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <random>
 
+#include "numeric/BitCast.h"
 #include "numeric/WideArithmetic.h"
 #include "tests/support/ExtendedReference.h"
 
@@ -189,7 +190,7 @@ protected:
     }
     double AnyFiniteDouble() {
         for (;;) {
-            const auto value = std::bit_cast<double>(engine());
+            const auto value = BitCast<double>(engine());
             if (std::isfinite(value)) return value;
         }
     }

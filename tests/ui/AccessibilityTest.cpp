@@ -5,8 +5,11 @@
 // texts, the notices read out after an answer or a choice, and answering through a
 // button's press action.
 
+#include <QAbstractButton>
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
@@ -421,8 +424,9 @@ void AccessibilityTest::resultBarsNamedAfterTheAnsweredStates() {
     driver::Show(f);
     for (int answer = 0; answer < 4; ++answer) {
         const globina::QuizState answered = f.Quiz();
-        const QString first = driver::Text(answered.Name1);
-        const QString second = driver::Text(answered.Name2);
+        // Named as said, abbreviations written out, as the result lines are read.
+        const QString first = driver::Text(globina::SpokenName(answered.Name1));
+        const QString second = driver::Text(globina::SpokenName(answered.Name2));
         driver::PressAnswer(f, 1 + answer % 2);
         VerifyGauge(f.Gauge5, first, f.Gauge5->Progress());
         VerifyGauge(f.Gauge6, second, f.Gauge6->Progress());
@@ -598,12 +602,26 @@ void AccessibilityTest::stateListLabelledByItsCaption() {
     QCOMPARE(labels.first().first->object(), f.Label4);
     QCOMPARE(labels.first().first->text(QAccessible::Name), QStringLiteral("Štát:"));
 
+    // Orca takes the closed list's value from its text, which is empty before a choice.
+    QAccessibleTextInterface* text = list->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->characterCount(), 0);
+    QVERIFY(list->state().expandable);
+    QVERIFY(!list->state().expanded);
+    QCOMPARE(list->childCount(), 1);  // the open list's view, with the states
+    QCOMPARE(list->child(0)->object(), f.ComboBox1->view());
+
     driver::ChooseState(f, QStringLiteral("Čad"));
-    // Under a screen reader the list, focused, is a new object after a choice.
     list = Interface(f.ComboBox1);
+    QCOMPARE(list->text(QAccessible::Name), QStringLiteral("Čad"));
     QCOMPARE(list->text(QAccessible::Value), QStringLiteral("Čad"));
-    // Orca reads the description with the list; it finds no value in Qt's list.
-    QCOMPARE(list->text(QAccessible::Description), QStringLiteral("Čad"));
+    text = list->textInterface();
+    QVERIFY(text);
+    QCOMPARE(text->text(0, text->characterCount()), QStringLiteral("Čad"));
+    // No description: a changed one reaches Orca as the object itself, which it fails on.
+    QCOMPARE(list->text(QAccessible::Description), QString());
+    // No value interface: Qt's bridge would tell of a choice as a number.
+    QVERIFY(!list->valueInterface());
 }
 
 void AccessibilityTest::radioGroupTitleReadWithoutItsSpaces() {
@@ -621,16 +639,26 @@ void AccessibilityTest::radioGroupTitleReadWithoutItsSpaces() {
     const QRect line = text->characterRect(0);
     QCOMPARE(line.top(), group->rect().top());
     QVERIFY(line.bottom() < Interface(f.RadioGroup1Items->button(0))->rect().top());
-    // It labels its three items, and each item names it as its label.
-    const auto labelled = group->relations(QAccessible::Labelled);
-    QCOMPARE(labelled.size(), 3);
+    // It labels none of its three items, which Orca would follow by its name again; each
+    // item is named by its own text and lies in the group.
+    QVERIFY(group->relations(QAccessible::Labelled).isEmpty());
     for (int index = 0; index < 3; ++index) {
-        QAccessibleInterface* item = Interface(f.RadioGroup1Items->button(index));
-        QCOMPARE(labelled[index].first, item);
-        const auto labels = item->relations(QAccessible::Label);
-        QCOMPARE(labels.size(), 1);
-        QCOMPARE(labels.first().first, group);
+        QAbstractButton* button = f.RadioGroup1Items->button(index);
+        QAccessibleInterface* item = Interface(button);
+        QCOMPARE(item->role(), QAccessible::RadioButton);
+        QCOMPARE(item->text(QAccessible::Name), button->text());
+        QVERIFY(item->relations(QAccessible::Label).isEmpty());
+        QCOMPARE(item->parent(), group);
+        QVERIFY(item->state().checkable);
+        QCOMPARE(item->state().checked, button->isChecked());
+        QVERIFY(item->actionInterface()->actionNames().contains(
+            QAccessibleActionInterface::toggleAction()));
     }
+    // Toggled through its action, as a reader does, the item is chosen.
+    QAbstractButton* first = f.RadioGroup1Items->button(0);
+    Interface(first)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    QVERIFY(first->isChecked());
+    QVERIFY(Interface(first)->state().checked);
 }
 
 void AccessibilityTest::pageStackIsAPlainContainer() {

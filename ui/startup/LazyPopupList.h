@@ -16,6 +16,8 @@ class QKeyEvent;
 namespace globina {
 
 class LazyPopupList : public QComboBox {
+    Q_OBJECT
+
 public:
     // The list owns the delegate and gives it to the open list when that first opens.
     LazyPopupList(QAbstractItemDelegate* rows, QWidget* parent);

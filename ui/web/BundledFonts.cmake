@@ -24,24 +24,22 @@ file(GLOB_RECURSE shown_text CONFIGURE_DEPENDS
 
 set(subset_dir ${CMAKE_CURRENT_BINARY_DIR}/fonts)
 set(subset_fonts "")
-set(text_files "")
-foreach(file IN LISTS shown_text)
-  list(APPEND text_files --text-file=${file})
-endforeach()
 foreach(font IN LISTS GLOBINA_BUNDLED_FONTS)
   if(NOT EXISTS ${font})
     message(FATAL_ERROR "${font} is missing: install fonts-liberation2, fonts-dejavu-core "
                         "and fonts-dejavu-extra")
   endif()
   get_filename_component(name ${font} NAME)
-  # Printable ASCII besides the sources' characters: figures and punctuation that a
-  # message may hold; the layout features and hinting the desktop's copies have.
+  # "Liberation" is a Reserved Font Name: the subsets are "Globina Sans" (ui/Fonts.cpp).
+  set(family "")
+  if(name MATCHES "^LiberationSans")
+    set(family --family "Globina Sans")
+  endif()
   add_custom_command(OUTPUT ${subset_dir}/${name}
     COMMAND ${CMAKE_COMMAND} -E make_directory ${subset_dir}
-    COMMAND ${GLOBINA_FONT_PYTHON} -m fontTools.subset ${font} ${text_files}
-            --unicodes=U+0020-007E,U+00A0 --layout-features=* --hinting
-            --output-file=${subset_dir}/${name}
-    DEPENDS ${font} ${shown_text}
+    COMMAND ${GLOBINA_FONT_PYTHON} ${PROJECT_SOURCE_DIR}/generators/subset_font.py
+            ${font} ${subset_dir}/${name} ${family} ${shown_text}
+    DEPENDS ${font} ${shown_text} ${PROJECT_SOURCE_DIR}/generators/subset_font.py
     COMMENT "Cutting ${name} down to the program's characters"
     VERBATIM)
   list(APPEND subset_fonts ${subset_dir}/${name})

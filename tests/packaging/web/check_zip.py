@@ -158,16 +158,19 @@ def main():
         "LICENSE.txt": "GNU GENERAL PUBLIC LICENSE",
         "Qt-licences/LGPL-3.0-only.txt": "GNU LESSER GENERAL PUBLIC LICENSE",
         "Qt-licences/SOURCE.txt": "GPL-3.0-only",
-        "Qt-licences/THIRD-PARTY.txt": "Files: src/3rdparty/wasm/",
+        "Qt-licences/THIRD-PARTY.txt": "Files: src/3rdparty/freetype/",
         "Font-licences/Liberation-fonts.txt": "SIL Open Font License",
         "Font-licences/DejaVu-fonts.txt": "Bitstream Vera",
     }
     for name, words in licences.items():
         if words not in text(name):
             fail(f"{name} does not say '{words}'")
+    # Qt's own fonts of its WebAssembly platform are patched out: the program has its own.
+    if "src/3rdparty/wasm/" in text("Qt-licences/THIRD-PARTY.txt"):
+        fail("THIRD-PARTY.txt names Qt's WebAssembly fonts, which the program does not hold")
     source = text("Qt-licences/SOURCE.txt")
     for words in (r"qt6-base [0-9][^ ]*\+dfsg-[0-9]+", "packaging/web/qt/options.cmake",
-                  f"globina-{version}-source.tar.xz", "docs/web.md"):
+                  "packaging/web/qt/patches/", f"globina-{version}-source.tar.xz", "docs/web.md"):
         if not re.search(words, source):
             fail(f"Qt-licences/SOURCE.txt does not say '{words}'")
 

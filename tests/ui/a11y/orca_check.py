@@ -76,12 +76,6 @@ DISPLAY_CELLS = 32
 # and the window manager's active window are the set-up's, not the program's.
 ORCA_FAULT = re.compile(r" - (?:ERROR: |SPEECH: (?=bad content))(.*)$")
 SET_UP_FAULTS = ("Speech Dispatcher service failed", "Unable to find active window")
-# Orca's faults with Qt 6.4's state list, which the program cannot mend: it finds no value
-# in the closed list, and a changed description of the focused list can reach it before
-# the notice's focus does when letters come fast. Reported, not failed.
-STATE_LIST_FAULTS = ("bad content sent to speak(): 'None'",
-                     "bad content sent to speak(): '[combo box | ",
-                     "Could not process object:property-change:accessible-description")
 # The speech-dispatcher rate Orca sets: "SD rate 2, pitch 10, ...", logged where a
 # speech server answers; without one Orca's default, 2 x its rate 50 - 98.
 SD_RATE = re.compile(r"\bSD rate (-?\d+)")
@@ -97,10 +91,11 @@ BAR_VALUE = re.compile(r"(\d+)\s*(?:%|percent)")
 BAR_IN_WORDS = re.compile(r"\s*(?:%|percent\w*) (?:jeho |ich )?(?:rozlohy|počtu obyvateľov)")
 # Orca's words, in Slovak and in English, as its locale has them: the roles it would say
 # around a notice (notification, label, status bar), none of which may be spoken alone;
-# the role it shows after a button in braille.
+# the roles it shows after a button and after the state list in braille.
 BARE_ROLES = {"oznámenie.", "notification.", "označenie.", "label.", "stavový riadok.",
               "status bar."}
 BUTTON_ROLES = (" tlačidlo", " push button")
+LIST_ROLES = (" kombinované pole", " combo box")
 # The states chosen on the information page for their figures, with the keys that
 # choose them: the smallest area and population (1 and 1 000), an area of two digits,
 # the largest area (eight digits), the largest population (ten digits), reached from
@@ -276,6 +271,15 @@ def page_said_once(said, page, where):
     repeated = {part for part in sentences if sentences.count(part) > 1}
     check(" ".join(said).count(page) == 1 and not repeated,
           f"{where}: each thing is said once: {said}")
+
+
+def groups_said_once(said, window, page, where):
+    """Each named group of the page is said once at a page turn: Orca names a group it
+    enters, and again with an item the group labels."""
+    names = [group.name for group in find_all(window.page(page), pyatspi.ROLE_PANEL)
+             if group.name and showing(group)]
+    check(all(" ".join(said).count(name) == 1 for name in names),
+          f"{where}: the groups {names} are named once: {said}")
 
 
 def visible_from(visible, start, where):
@@ -534,6 +538,11 @@ class Round:
         if not check(bool(told), f"{where}: a notice is spoken"):
             return
         notice = told[-1]
+        shown = [line for line in self.speech.braille
+                 if re.sub(r"\s*\$l$", "", line).endswith(notice)]
+        check(told.count(notice) == 1 and len(shown) == 1,
+              f"{where}: the notice is spoken once ({told.count(notice)}) and shown in braille "
+              f"once ({len(shown)})")
         labels = self.window.labels("Informácie o štátoch")
         chosen = find_all(self.window.frame, pyatspi.ROLE_COMBO_BOX)[0].name
 
@@ -616,6 +625,7 @@ def play(program, speech, launched):
         check(len(told) == 1 and told[0].startswith(page + ", "),
               f"turning to {page} speaks its name first: {told}")
         page_said_once(said, page, f"turning to {page}")
+        groups_said_once(said, window, page, f"turning to {page}")
         visible_from(pupil.speech.visible, page, f"turning to {page}")
     pupil.choose("type:slov", "Slovensko", "typing 'slov'")
     pupil.review("Informácie o štátoch", "after typing 'slov'")
@@ -629,26 +639,28 @@ def play(program, speech, launched):
     pupil.step("Tab", "to the tabs")
     said = pupil.step("Shift_L+Tab", "back to the state list")
     check(spoken_in_order(said, [chosen]), f"the state list is spoken with {chosen!r}")
+    # Orca shows the list's value on its line, as it speaks it, from the list's text.
+    check(any(chosen in line and line.endswith(LIST_ROLES)
+              for line in pupil.speech.braille),
+          f"the state list's braille line shows {chosen!r}: {pupil.speech.braille}")
     for keys, state in FIGURE_TABLE:
         pupil.choose(keys, state, f"{keys} for {state}")
     # The pages turned with the focus left on the tabs, which Orca names with each turn:
-    # the notice says what the page holds. Last: Orca's flat review of the quiz page,
-    # turned away from and back to this way, misses some of its texts.
+    # the notice says what the page holds. Last, Orca's flat review of the quiz page,
+    # turned away from and back to this way, reads the whole page.
     pupil.step("Tab", "to the tabs")
-    for page in ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch"):
-        where = f"turning to {page} from the tabs"
+    turns = ("Porovnaj štáty", "Nastavenia", "Informácie o štátoch", "Porovnaj štáty")
+    for turn, page in enumerate(turns):
+        where = f"turning to {page} from the tabs ({turn + 1})"
         said = pupil.step("Control_L+Tab", where)
         told = notices(said, window.notice_line())
         check(len(told) == 1 and page not in told[0], f"{where}: the page's content: {told}")
         page_said_once(said, page, where)
+        groups_said_once(said, window, page, where)
         visible_from(pupil.speech.visible, told[0] if told else "", where)
+    pupil.review(turns[-1], "after turning away from the quiz page and back from the tabs")
     check(program.poll() is None, "the program is still running")
-    known = [fault for fault in speech.faults if fault.startswith(STATE_LIST_FAULTS)]
-    check(len(known) == len(speech.faults),
-          f"Orca logs no error about the program's objects: "
-          f"{[fault for fault in speech.faults if fault not in known]}")
-    if known:
-        print(f"Orca's faults with Qt's state list, reported: {known}")
+    check(not speech.faults, f"Orca logs no error about the program's objects: {speech.faults}")
     return pupil
 
 
