@@ -9,7 +9,7 @@ import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
 import { shippedFolder, startSession } from './lib/session.mjs';
-import { AreaQuestion, questionOf, saysFigure, spokenNames } from './lib/spoken.mjs';
+import { questionOf, saysFigure, spokenNames } from './lib/spoken.mjs';
 import { readTable } from './lib/table.mjs';
 
 const table = readTable();
@@ -220,7 +220,7 @@ async function pressUntil(program, key, predicate, what, modifiers = []) {
     const count = (await program.said()).length;
     await program.press(key, [...modifiers]);
     try {
-      const notice = await program.nextNotice(count, () => true, what);
+      await program.nextNotice(count, () => true, what);
       await new Promise((resolve) => setTimeout(resolve, 100));
       const said = (await program.said()).slice(count);
       const found = said.find(predicate);
