@@ -1,11 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the browser checks whose names match the pattern given (all without one), as
-// node's spec reporter prints them. Exits 0 when they passed, 1 when one failed, and
+// node's own terminal reporter prints them. Exits 0 when they passed, 1 when one failed, and
 // 77 when every one was skipped, which CTest reports as skipped, never as passed.
 // Usage: node run.mjs [NAME_PATTERN]
 import { run } from 'node:test';
-import { spec } from 'node:test/reporters';
+import * as reporters from 'node:test/reporters';
 import { existsSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
@@ -27,4 +27,4 @@ stream.on('test:fail', (event) => {
 stream.on('end', () => {
   process.exitCode = counts.failed > 0 ? 1 : counts.passed === 0 ? 77 : 0;
 });
-stream.compose(spec).pipe(process.stdout);
+stream.compose(reporters.spec).pipe(process.stdout);
