@@ -6,6 +6,10 @@
 # emscripten and its node modules; Chromium, the fonts' subsetter and zip for the
 # browser stage and the shipped folder.
 WEB_PACKAGES=(emscripten chromium chromium-driver python3-fonttools zip)
+# The browser checks' node and npm (tests/web): Debian's where the machine has no npm
+# of its own; a node from elsewhere, nodesource's, brings its own npm.
+BROWSER_CHECK_PACKAGES=(nodejs)
+command -v npm >/dev/null || BROWSER_CHECK_PACKAGES+=(npm)
 
 EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
 

@@ -117,6 +117,22 @@ build_windows_qt() {
   "$ROOT/scripts/build-qt" windows || die "Qt for Windows could not be built"
 }
 
+build_web_qt() {
+  "$ROOT/scripts/build-qt" web || die "Qt for WebAssembly could not be built"
+}
+
+# CMake keeps the Qt a tree found first: a tree DIR configured against another Qt
+# built from source than PREFIX (its options or patches changed since) is configured
+# afresh.
+configure_afresh_for_qt() {
+  local dir=$1 prefix=$2
+  if [ -f "$dir/CMakeCache.txt" ] \
+      && ! grep -qxF "Qt6_DIR:PATH=$prefix/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
+    echo "$dir was configured against another Qt: configuring it afresh"
+    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
+  fi
+}
+
 # The whole program for Windows x86-64: MinGW-w64 against the static Qt that
 # scripts/build-qt windows makes from Debian's source (once per machine), the
 # build-time programs from the default build. Its tests, the window on Wine's own
@@ -129,17 +145,34 @@ test_windows_program() {
   build_windows_qt
   GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-qt" windows --print-prefix)
   export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
-  # CMake keeps the Qt a tree found first: one configured against another Qt for
-  # Windows (its options or patches changed since) is configured afresh.
-  if [ -f "$dir/CMakeCache.txt" ] \
-      && ! grep -qxF "Qt6_DIR:PATH=$GLOBINA_WINDOWS_QT/lib/cmake/Qt6" "$dir/CMakeCache.txt"; then
-    echo "$dir was configured against another Qt for Windows: configuring it afresh"
-    rm -rf "$dir/CMakeCache.txt" "$dir/CMakeFiles"
-  fi
+  configure_afresh_for_qt "$dir" "$GLOBINA_WINDOWS_QT"
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
   # shellcheck disable=SC2034  # read by stage_cleanup (scripts/lib/runner.sh)
   STAGE_CLEANUP=stop_wine
   make_wine_locales
   make_wine_prefix
   run_workflow windows
+}
+
+# The whole program for the browser: the Qt for WebAssembly that scripts/build-qt web
+# makes from Debian's source (once per machine), the build-time programs from the
+# default build. Its checks run the programs in headless Chromium through
+# puppeteer-core (tests/web, installed from its package-lock.json); bench/web's
+# figures are printed once on two cores, and no figure fails the stage.
+test_browser_program() {
+  build_project
+  use_emscripten
+  build_web_qt
+  GLOBINA_WEB_QT=$("$ROOT/scripts/build-qt" web --print-prefix)
+  export GLOBINA_WEB_QT
+  configure_afresh_for_qt "$(build_dir web)" "$GLOBINA_WEB_QT"
+  build_preset web
+  (cd "$ROOT/tests/web" && run npm ci --no-audit --no-fund --loglevel=error) \
+    || die "npm ci could not install the browser checks' packages (tests/web/package-lock.json)"
+  local checks=0
+  (cd "$ROOT" && run ctest --preset web) || checks=$?
+  # The figures come whether the checks passed or not.
+  run taskset -c 0,1 node "$ROOT/bench/web/figures.mjs" \
+    || echo "warning: the browser figures could not be taken (above); they fail no stage"
+  [ "$checks" -eq 0 ] || die "the browser checks failed (output above)"
 }

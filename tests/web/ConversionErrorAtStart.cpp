@@ -14,12 +14,18 @@
 
 namespace {
 
+// The box's owner as the handlers pass it, the main window f: the first top-level
+// widget may be another, hidden one (a list's popup).
+QWidget* MainWindow() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        if (widget->objectName() == QLatin1String("f")) return widget;
+    return nullptr;
+}
+
 void FailOnceTheWindowIsUp() {
     QTimer::singleShot(0, [] {
-        QWidget* window = QApplication::activeWindow();
-        if (!window && !QApplication::topLevelWidgets().isEmpty())
-            window = QApplication::topLevelWidgets().constFirst();
-        globina::RunGuarded(window, [] { static_cast<void>(globina::ParseNumber("5 42O 000")); });
+        globina::RunGuarded(MainWindow(),
+                            [] { static_cast<void>(globina::ParseNumber("5 42O 000")); });
     });
 }
 

@@ -1,0 +1,69 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A static HTTP server on a free local port for the browser checks and figures: each
+// path is looked up in the given folders in turn, .wasm served as application/wasm,
+// which WebAssembly's streaming compile insists on.
+import { createServer } from 'node:http';
+import { createReadStream, statSync } from 'node:fs';
+import { extname, join, normalize } from 'node:path';
+
+const Types = {
+  '.html': 'text/html; charset=utf-8',
+  '.js': 'text/javascript; charset=utf-8',
+  '.mjs': 'text/javascript; charset=utf-8',
+  '.json': 'application/json',
+  '.webmanifest': 'application/manifest+json',
+  '.wasm': 'application/wasm',
+  '.png': 'image/png',
+  '.svg': 'image/svg+xml',
+  '.css': 'text/css; charset=utf-8',
+  '.txt': 'text/plain; charset=utf-8',
+  '.woff2': 'font/woff2',
+  '.ttf': 'font/ttf',
+};
+
+function find(folders, path) {
+  for (const folder of folders) {
+    const file = join(folder, path);
+    try {
+      if (statSync(file).isFile()) return file;
+    } catch {
+      // not in this folder
+    }
+  }
+  return null;
+}
+
+// Resolves to { url, served, close() }; served lists the paths answered, for the
+// download's size. close() also ends open connections, so a page meets a stopped server.
+export async function serve(folders) {
+  const served = new Set();
+  const server = createServer((request, response) => {
+    const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
+    const file = path.includes('..') ? null : find(folders, path.endsWith('/') ? path + 'index.html' : path);
+    if (!file) {
+      response.writeHead(404, { 'Content-Type': 'text/plain' }).end('not found');
+      return;
+    }
+    served.add(path);
+    response.writeHead(200, {
+      'Content-Type': Types[extname(file)] ?? 'application/octet-stream',
+      'Cache-Control': 'no-cache',
+    });
+    createReadStream(file).pipe(response);
+  });
+  await new Promise((resolve, reject) => {
+    server.once('error', reject);
+    server.listen(0, '127.0.0.1', resolve);
+  });
+  const { port } = server.address();
+  return {
+    url: `http://127.0.0.1:${port}/`,
+    served,
+    close: () =>
+      new Promise((resolve) => {
+        server.close(() => resolve());
+        server.closeAllConnections();
+      }),
+  };
+}

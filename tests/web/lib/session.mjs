@@ -1,0 +1,64 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What a run of the browser checks shares: the build's folder served, Chromium, and
+// the console messages of every page opened, checked and listed at the end.
+import { existsSync, readdirSync } from 'node:fs';
+import { fileURLToPath } from 'node:url';
+import { join, resolve } from 'node:path';
+import { launchChromium } from './browser.mjs';
+import { serve } from './server.mjs';
+
+const SourceDir = fileURLToPath(new URL('../../..', import.meta.url));
+
+// The browser build's folder: GLOBINA_WEB_BUILD, or build-web beside the sources.
+export function webBuildDir() {
+  const dir = resolve(process.env.GLOBINA_WEB_BUILD ?? join(SourceDir, 'build-web'));
+  if (!existsSync(join(dir, 'app', 'globina.wasm')))
+    throw new Error(`${dir} holds no browser build (cmake --preset web && cmake --build --preset web)`);
+  return dir;
+}
+
+// The folders a check's page is served from: the checks' page, then the programs.
+export function checkFolders(dir = webBuildDir()) {
+  return [
+    fileURLToPath(new URL('../page', import.meta.url)),
+    join(dir, 'app'),
+    dir,
+    join(dir, 'tests', 'web'),
+    join(dir, 'bench', 'web'),
+  ];
+}
+
+// The shipped folder (packaging/web's page and the program, globina-VERSION-web), where
+// the build has made it.
+export function shippedFolder(dir = webBuildDir()) {
+  const parent = join(dir, 'packaging', 'web');
+  const names = existsSync(parent) ? readdirSync(parent).filter((name) => /^globina-.*-web$/.test(name)) : [];
+  const found = names.map((name) => join(parent, name)).filter((folder) => existsSync(join(folder, 'index.html')));
+  return found.length === 1 ? found[0] : null;
+}
+
+// Serves the checks' page and programs, and the shipped folder where it is built;
+// resolves to { url(program), server, browser, close() }. globina runs on the shipped
+// page where there is one, every other program on the checks' page.
+export async function startSession({ lang = 'sk-SK', folders = checkFolders(), shipped = shippedFolder() } = {}) {
+  const servers = [await serve(folders)];
+  let chromium;
+  try {
+    if (shipped) servers.push(await serve([shipped]));
+    chromium = await launchChromium({ lang });
+  } catch (error) {
+    for (const server of servers) await server.close();
+    throw error;
+  }
+  const [checks, page] = servers;
+  return {
+    server: page ?? checks,
+    url: (program) => (program === 'globina' && page ? page.url : `${checks.url}?program=${program}`),
+    browser: chromium.browser,
+    close: async () => {
+      await chromium.close();
+      for (const server of servers) await server.close();
+    },
+  };
+}
