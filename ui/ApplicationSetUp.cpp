@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #include "ui/WindowIcon.h"
 #ifdef __EMSCRIPTEN__
+#include "ui/Fonts.h"
 #include "ui/web/BundledFonts.h"
 #endif
 
@@ -31,6 +32,8 @@ void SetUpApplication() {
     QApplication::setWindowIcon(WindowIcon());
 #ifdef __EMSCRIPTEN__
     AddBundledFonts();
+    // The browser has no desktop font: a message box is drawn in the window's.
+    QApplication::setFont(WindowFont());
 #endif
 
     // Before any window exists, so that Qt asks the factory about every one of them.

@@ -15,12 +15,20 @@ QString ErrorBoxText(const QString& message) {
 
 void ShowErrorBox(QWidget* owner, const QString& message) {
 #ifdef __EMSCRIPTEN__
-    // A page in the browser cannot wait inside a handler: the box blocks the window
-    // as on the desktop, but the handler returns while it is open.
+    // A page in the browser cannot wait inside a handler: the box blocks the program as
+    // on the desktop, but the handler returns while it is open. Application modal:
+    // Qt 6.4's WebAssembly platform raises a window-modal box and its owner in turn
+    // without end.
     auto* box = new QMessageBox(QMessageBox::Critical, QString::fromUtf8(ApplicationTitle),
                                 ErrorBoxText(message), QMessageBox::Ok, owner);
     box->setAttribute(Qt::WA_DeleteOnClose);
-    box->open();
+    box->setWindowModality(Qt::ApplicationModal);
+    // The platform gives the window back neither its activation nor its focus when the
+    // box closes: the keys, and the page's screen reader, would meet nothing.
+    if (owner)
+        QObject::connect(box, &QDialog::finished, owner->window(),
+                         [window = owner->window()] { window->activateWindow(); });
+    box->show();
 #else
     QMessageBox::critical(owner, QString::fromUtf8(ApplicationTitle), ErrorBoxText(message),
                           QMessageBox::Ok);
