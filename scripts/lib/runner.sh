@@ -43,9 +43,9 @@ stage_cleanup() {
   [ -z "$STAGE_CLEANUP" ] || $STAGE_CLEANUP
 }
 
-# A stage's body, in a subshell of its own with JOBS jobs for every build, ctest and
-# script it starts: a die or a failing command ends that subshell only, and its exit
-# stops what the stage started.
+# stage_body N COMMAND...: a stage's body, in a subshell of its own, with N jobs for
+# every build, ctest and script it starts: a die or a failing command ends that
+# subshell only, and its exit stops what the stage started.
 stage_body() (
   set -e
   trap stage_cleanup EXIT
@@ -169,10 +169,12 @@ stage() {
 # still running beside.
 stages_summary() {
   local start=$1 name failed="" pid
+  # Each as it ends; all in turn, should wait name none.
   while [ ${#STAGE_PID[@]} -gt 0 ]; do
+    pid=""
     wait -n -p pid "${STAGE_PID[@]}" || true
     for name in "${!STAGE_PID[@]}"; do
-      [ "${STAGE_PID[$name]}" != "$pid" ] || stage_join "$name"
+      if [ -z "$pid" ] || [ "${STAGE_PID[$name]}" = "$pid" ]; then stage_join "$name"; fi
     done
   done
   echo "== summary"
