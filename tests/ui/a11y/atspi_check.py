@@ -117,8 +117,10 @@ class Window:
         give_answer()
 
         def answered():
+            # Named as said: the buttons' short forms written out ("Demokrat. rep. Kongo").
             bars = self.shown(pyatspi.ROLE_PROGRESS_BAR)
-            return self.verdict() and [bar.name for bar in bars] == names
+            return self.verdict() and len(bars) == len(names) and all(
+                said_with_name(bar.name, name) for bar, name in zip(bars, names))
 
         if not check(wait_for(answered), f"{how} on {names[pressed]!r}: "
                      f"a verdict {self.verdict()} and bars named after {names}"):
