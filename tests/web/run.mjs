@@ -27,4 +27,5 @@ stream.on('test:fail', (event) => {
 stream.on('end', () => {
   process.exitCode = counts.failed > 0 ? 1 : counts.passed === 0 ? 77 : 0;
 });
-stream.compose(reporters.spec).pipe(process.stdout);
+// TAP: a line per check, readable in the stage's log and by any TAP tool.
+stream.compose(reporters.tap).pipe(process.stdout);
