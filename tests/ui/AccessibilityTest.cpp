@@ -474,7 +474,8 @@ void AccessibilityTest::pressActionAnswers() {
     Tf f;
     driver::Show(f);
     const bool right = f.Quiz().FAnswer == button;
-    const QString first = driver::Text(f.Quiz().Name1);
+    // The bar is named after the state as said, its short forms written out.
+    const QString first = driver::Text(globina::SpokenName(f.Quiz().Name1));
 
     QAccessibleInterface* iface = Interface(button == 1 ? f.Button1 : f.Button2);
     QVERIFY(iface && iface->actionInterface());
