@@ -18,7 +18,7 @@ source "$(dirname "$0")/../scripts/lib/common.sh"
 RUNS="${1:-31}"
 [[ $RUNS =~ ^[1-9][0-9]*$ ]] || die "usage: bench/startup.sh [RUNS]"
 
-ensure_packages "${BUILD_PACKAGES[@]}" hyperfine xvfb
+ensure_packages "${BUILD_PACKAGES[@]}" "${TEST_PACKAGES[@]}" hyperfine
 build_preset default startup
 BUILD_DIR=$(build_dir)
 

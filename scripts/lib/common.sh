@@ -36,17 +36,22 @@ build_preset() {
     || die "build of the preset $build failed"
 }
 
-# Packages the program and its tests need on Debian/Ubuntu.
+# Packages the program needs to build and run on Debian/Ubuntu (scripts/run): the
+# compilers, Qt, the fonts the window draws with, and the SVG plugin that draws the
+# window icon at build time.
 BUILD_PACKAGES=(
   build-essential cmake ninja-build pkg-config
+  qt6-base-dev libgl-dev libqt6svg6
+  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
+)
+
+# What the tests and benchmarks need beyond that (scripts/test).
+TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   # the reference the 64-bit-significand arithmetic is tested against
   libmpfr-dev
-  qt6-base-dev libgl-dev
-  fonts-liberation2 fonts-dejavu-core fonts-dejavu-extra
-  # the SVG plugin that draws the window icon at build time; validators, .deb tools
-  # and lintian for the packaging tests
-  libqt6svg6 desktop-file-utils appstream dpkg-dev lintian
+  # validators, .deb tools and lintian for the packaging tests
+  desktop-file-utils appstream dpkg-dev lintian
   # the screen-reader checks: an X server, a D-Bus session, the AT-SPI bus and its client;
   # Orca itself, and xdotool to give the window the focus as a window manager would
   xvfb dbus at-spi2-core python3-pyatspi orca xdotool espeak-ng

@@ -1,8 +1,9 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The bodies of scripts/test's stages. Each builds and tests through a preset of
-# CMakePresets.json; what is here is what a preset cannot say: what the machine must
-# make first (Qt for Windows, Wine's prefix, the locales) and running the fuzzers.
+# The bodies of the stages in ci/CMakeLists.txt that are more than a preset's workflow.
+# Each builds and tests through a preset of CMakePresets.json; what is here is what a
+# preset cannot say: what the machine must make first (the Qts, Wine's prefix, the
+# locales, emscripten's environment, the browser checks' packages).
 # shellcheck shell=bash
 
 # The default build: the program, its tests and benchmarks.
@@ -10,65 +11,9 @@ build_project() {
   build_preset default
 }
 
-test_project() {
-  (cd "$ROOT" && run ctest --preset default) || die "tests failed"
-}
-
-# The whole project with AddressSanitizer (LeakSanitizer on) and UndefinedBehaviorSanitizer.
-build_sanitized() {
-  build_preset sanitizers
-}
-
-# Every test of the sanitized build; the first report fails it.
-test_sanitized() {
-  (cd "$ROOT" && run ctest --preset sanitizers) || die "tests failed under the sanitizers (reports above)"
-}
-
 # A preset's configure, build and test steps, one after the other.
 run_workflow() {
   (cd "$ROOT" && run cmake --workflow --preset "$1") || die "the $1 build or its tests failed"
-}
-
-# The fuzz targets, with the checked-in corpus each starts from.
-FUZZERS=(parse_number_fuzz:parse format_magnitude_fuzz:format extended_arithmetic_fuzz:arithmetic)
-
-build_fuzzers() {
-  build_preset fuzz
-}
-
-# Runs each fuzz target for GLOBINA_FUZZ_RUNS inputs (a million by default) from
-# its checked-in seeds, with a fixed seed so that a run can be repeated; new
-# inputs go to a scratch corpus in the fuzz build, never into fuzz/corpus.
-run_fuzzers() {
-  local runs="${GLOBINA_FUZZ_RUNS:-1000000}" seed="${GLOBINA_FUZZ_SEED:-1}" entry dir
-  dir=$(build_dir fuzz)
-  for entry in "${FUZZERS[@]}"; do
-    local target=${entry%%:*} corpus=${entry#*:}
-    local scratch="$dir/corpus/$corpus" log="$dir/$target.log" artifacts="$dir/artifacts/"
-    [ -x "$dir/fuzz/$target" ] || die "$target is not built in $dir"
-    rm -rf "$scratch" && mkdir -p "$scratch" "$artifacts"
-    echo "\$ $dir/fuzz/$target -runs=$runs -seed=$seed ... (log $log)"
-    if ! "$dir/fuzz/$target" -runs="$runs" -seed="$seed" -max_len=64 -print_final_stats=1 \
-        -artifact_prefix="$artifacts$target-" "$scratch" "$ROOT/fuzz/corpus/$corpus" >"$log" 2>&1; then
-      tail -n 40 "$log" >&2
-      local kind=crash
-      if grep '^MISMATCH' "$log" >&2; then kind=mismatch; fi
-      die "$target found a $kind (full log $log; the input is saved under $artifacts)"
-    fi
-    local tried
-    tried=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log")
-    [ -n "$tried" ] || die "$target printed no statistics (log $log)"
-    echo "$target: $tried inputs tried, 0 mismatches, 0 crashes"
-  done
-}
-
-# The MSVC and Apple ARM model: long double is the double, no __int128.
-test_long_double_64() {
-  run_workflow long-double-64
-}
-
-test_aarch64() {
-  run_workflow aarch64
 }
 
 # numeric/, data/ and logic/ with their tests as WebAssembly, built with Debian's
@@ -76,12 +21,6 @@ test_aarch64() {
 test_web() {
   use_emscripten
   run_workflow web-tests
-}
-
-# The whole program for arm64 against Debian's arm64 Qt and Qt's host tools from the
-# amd64 packages; the build-time programs and the tests run under qemu-user.
-test_arm64_program() {
-  run_workflow arm64
 }
 
 # Wine keeps its own prefix in the Windows build, made alone before the tests: two
@@ -147,7 +86,7 @@ test_windows_program() {
   export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
   configure_afresh_for_qt "$dir" "$GLOBINA_WINDOWS_QT"
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
-  # shellcheck disable=SC2034  # read by stage_cleanup (scripts/lib/runner.sh)
+  # shellcheck disable=SC2034  # read when the stage ends (scripts/lib/stage)
   STAGE_CLEANUP=stop_wine
   make_wine_locales
   make_wine_prefix
