@@ -11,7 +11,22 @@ WEB_PACKAGES=(emscripten chromium chromium-driver python3-fonttools zip)
 BROWSER_CHECK_PACKAGES=(nodejs)
 command -v npm >/dev/null || BROWSER_CHECK_PACKAGES+=(npm)
 
-EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cmake
+# Emscripten's toolchain file and the environment emcc needs, as the hidden preset
+# "emscripten" of CMakePresets.json names them (read once emscripten, and so python3,
+# is installed).
+read_emscripten_preset() {
+  {
+    read -r EMSCRIPTEN_TOOLCHAIN
+    read -r EMSCRIPTEN_PYTHON
+    read -r EMSCRIPTEN_NODE_PATH
+  } < <(python3 - "$ROOT/CMakePresets.json" <<'PRESET'
+import json, sys
+preset = next(p for p in json.load(open(sys.argv[1]))["configurePresets"] if p["name"] == "emscripten")
+print(preset["toolchainFile"], preset["environment"]["EMSDK_PYTHON"], preset["environment"]["NODE_PATH"], sep="\n")
+PRESET
+  )
+  [ -n "${EMSCRIPTEN_NODE_PATH:-}" ] || die "could not read the emscripten preset of CMakePresets.json"
+}
 
 # Exports what Qt's CMake files and emcc expect of an emsdk install:
 # - EMSDK: Qt 6.4 stops unless it names a folder with a .emscripten file, which it
@@ -25,15 +40,18 @@ EMSCRIPTEN_TOOLCHAIN=/usr/share/emscripten/cmake/Modules/Platform/Emscripten.cma
 #   acorn that emscripten's JavaScript optimiser needs.
 use_emscripten() {
   local emsdk="$GLOBINA_CACHE/emsdk"
+  read_emscripten_preset
   if [ ! -f "$emsdk/.emscripten" ]; then
     local root="$emsdk/upstream/emscripten" tool
     mkdir -p "$root"
-    ln -sfn /usr/share/emscripten/cmake "$root/cmake"
+    ln -sfn "${EMSCRIPTEN_TOOLCHAIN%/Modules/Platform/Emscripten.cmake}" "$root/cmake"
     for tool in emcc em++ emar emranlib; do
       ln -sfn "/usr/bin/$tool" "$root/$tool"
     done
     echo "EMSCRIPTEN_ROOT = emsdk_path + '/upstream/emscripten'" >"$emsdk/.emscripten"
   fi
-  export EMSDK="$emsdk" EMSDK_PYTHON=/usr/bin/python3 EMSCRIPTEN=/usr/share/emscripten \
-    NODE_PATH=/usr/share/nodejs
+  # The toolchain file is EMSCRIPTEN/cmake/Modules/Platform/Emscripten.cmake.
+  export EMSDK="$emsdk" EMSDK_PYTHON="$EMSCRIPTEN_PYTHON" \
+    EMSCRIPTEN="${EMSCRIPTEN_TOOLCHAIN%/cmake/Modules/Platform/Emscripten.cmake}" \
+    NODE_PATH="$EMSCRIPTEN_NODE_PATH"
 }

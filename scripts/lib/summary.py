@@ -28,6 +28,25 @@ def result(case):
     return "passed"
 
 
+def inner_skips(output):
+    """The cases that a test program skipped while the program itself passed: GoogleTest's
+    [  SKIPPED ] cases with the message before each, and Qt Test's SKIP lines."""
+    found = {}
+    message = ""
+    for line in output.splitlines():
+        gtest = re.match(r"\[  SKIPPED \] (\S+)", line)
+        qtest = re.match(r"SKIP   : (\S+) (.*)", line)
+        if gtest and "listed below" not in line and gtest.group(1) not in found:
+            found[gtest.group(1)] = message or "skipped"
+        elif qtest:
+            found[qtest.group(1)] = qtest.group(2).strip()
+        elif line.startswith("[ RUN      ]") or line.endswith(": Skipped"):
+            message = ""
+        elif line.strip():
+            message = line.strip()
+    return found.items()
+
+
 def reason(case):
     output = case.findtext("system-out") or ""
     found = re.search(r"SKIP: *(.+)", output)
@@ -46,8 +65,11 @@ def main(root, stages_xml, started_file):
         if os.path.getmtime(path) < started:
             continue
         tree = os.path.basename(os.path.dirname(path))
-        skipped += [(tree, case.get("name"), reason(case))
-                    for case in cases(path) if case.find("skipped") is not None]
+        for case in cases(path):
+            if case.find("skipped") is not None:
+                skipped.append((tree, case.get("name"), reason(case)))
+            for inner, why in inner_skips(case.findtext("system-out") or ""):
+                skipped.append((tree, f"{case.get('name')}: {inner}", why))
     print(f"== tests skipped in the stages: {len(skipped) or 'none'}")
     for tree, name, why in skipped:
         print(f"  {tree}: {name}: {why}")
