@@ -43,7 +43,8 @@ endfunction()
 # The folder PACKAGE of the calling folder's build folder holds exactly the FILES after
 # it (paths inside it): what an earlier configuration shipped and this one does not
 # goes. TARGET, built with all, packs them into PACKAGE.zip beside it, under PACKAGE/,
-# listed by name and dated at the release, so that the same sources give the same zip.
+# listed by name and dated at the release (GLOBINA_RELEASE_DATE), so that the same
+# sources give the same zip.
 function(globina_ship_folder target package)
   set(stage ${CMAKE_CURRENT_BINARY_DIR}/${package})
   set(zip ${CMAKE_CURRENT_BINARY_DIR}/${package}.zip)
@@ -59,7 +60,7 @@ function(globina_ship_folder target package)
   add_custom_command(
     OUTPUT ${zip}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip "--mtime=2026-12-15 00:00:00 UTC"
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip "--mtime=${GLOBINA_RELEASE_DATE} 00:00:00 UTC"
             -- ${zipped}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${paths}

@@ -114,7 +114,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
 # one of a higher version from the same files, which is never shipped. The template is
 # filled in two steps: here with what every version shares (the version's own
 # placeholders kept as they are), and in globina_windows_installer() with the version.
-set(GLOBINA_MSI_COMMENTS "${GLOBINA_TEXT_SUMMARY_SK} / ${GLOBINA_TEXT_SUMMARY_EN}")
+set(GLOBINA_MSI_COMMENTS "${GLOBINA_SUMMARY_SK} / ${PROJECT_DESCRIPTION}")
 set(GLOBINA_MSI_LINKS "")
 if(GLOBINA_HOMEPAGE_URL)
   globina_xml_text("${GLOBINA_HOMEPAGE_URL}" url)
