@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "app/Console.h"
+#include "generated/Identity.h"
 
 namespace globina {
 
@@ -45,8 +46,7 @@ std::optional<int> AnswerCommandLine(const QCoreApplication& app) {
     if (QCoreApplication::arguments().size() > 1) UseStartingConsole();
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("Learn the states of the world by comparing them.\n"
-                       "Spoznávajte štáty sveta ich porovnávaním."));
+        QStringLiteral(GLOBINA_SUMMARY_EN ".\n" GLOBINA_SUMMARY_SK "."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
     if (!parser.parse(QCoreApplication::arguments())) return Refuse(parser, parser.errorText());

@@ -6,6 +6,8 @@
 #include <QApplication>
 #include <QLabel>
 #include <QWidget>
+
+#include "generated/Identity.h"
 #ifdef __EMSCRIPTEN__
 #include "ui/web/BundledFonts.h"
 #endif
@@ -19,7 +21,9 @@ int main(int argc, char* argv[]) {
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal window"));
     window.setFixedSize(392, 266);
-    QLabel line(QStringLiteral("Globina 1.0 – štáty sveta a ich údaje okolo roku 2002"), &window);
+    QLabel line(
+        QStringLiteral("Globina " GLOBINA_VERSION " – štáty sveta a ich údaje okolo roku 2002"),
+        &window);
     line.move(8, 8);
     line.adjustSize();
     window.show();

@@ -32,10 +32,13 @@
 
 #include "data/Countries.h"
 #include "data/NumberText.h"
+#include "logic/DesignColours.h"
+#include "logic/Quiz.h"
 #include "tests/support/Driver.h"
 #include "tests/support/MagnitudeReference.h"
 #include "tests/support/OffscreenPlatform.h"
 #include "ui/ApplicationSetUp.h"
+#include "ui/Colours.h"
 #include "ui/DecimalSeparator.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
@@ -68,39 +71,21 @@ std::string ButtonName(const QPushButton* button) {
     return button->text().replace(QStringLiteral("&&"), QStringLiteral("&")).toStdString();
 }
 
-enum class Kind { None, Area, Population };
-
-Kind KindOf(const QString& question) {
-    if (question == QStringLiteral("Ktorý z daných štátov má väčšiu rozlohu?")) return Kind::Area;
-    if (question == QStringLiteral("Ktorý z daných štátov má viac obyvateľov?"))
-        return Kind::Population;
-    return Kind::None;
-}
-
-std::string_view Column(const globina::CountryRow& row, Kind kind) {
-    return kind == Kind::Area ? row.Area : row.Population;
-}
-
-// A table figure read digit by digit, without the library's conversion.
-std::int64_t Figure(std::string_view text) {
-    std::int64_t value = 0;
-    for (const char c : text) {
-        if (c >= '0' && c <= '9') value = value * 10 + (c - '0');
-    }
-    return value;
+std::string_view Column(const globina::CountryRow& row, int kind) {
+    return kind == globina::KindArea ? row.Area : row.Population;
 }
 
 // What a question may pair: the figures differ by more than a million km2 or ten
 // million people, and neither is ten times the other.
-bool PairAllowed(Kind kind, std::int64_t a, std::int64_t b) {
-    const std::int64_t bound = kind == Kind::Area ? 1'000'000 : 10'000'000;
+bool PairAllowed(int kind, std::int64_t a, std::int64_t b) {
+    const std::int64_t bound = kind == globina::KindArea ? 1'000'000 : 10'000'000;
     return std::llabs(a - b) > bound && a * 10 > b && b * 10 > a;
 }
 
 // The question on display, as the window shows it.
 struct Shown {
     QString Question;
-    Kind QuestionKind = Kind::None;
+    int QuestionKind = 0;  // driver::KindOf's: 0 for no question
     std::string Name1;
     std::string Name2;
 };
@@ -135,8 +120,8 @@ public:
 
 private:
     Shown OnDisplay() const {
-        return {FWindow.Label2->text(), KindOf(FWindow.Label2->text()), ButtonName(FWindow.Button1),
-                ButtonName(FWindow.Button2)};
+        return {FWindow.Label2->text(), driver::KindOf(FWindow.Label2->text()),
+                ButtonName(FWindow.Button1), ButtonName(FWindow.Button2)};
     }
 
     void Fail(long answer, const QString& what) {
@@ -159,12 +144,13 @@ private:
     // A question of the kind its setting asks for, about two states of the table
     // that the pairing rule allows.
     void CheckQuestion(long answer, const Shown& shown, int setting) {
-        if (shown.QuestionKind == Kind::None) {
+        if (shown.QuestionKind == 0) {
             Fail(answer, QStringLiteral("no question: \"%1\"").arg(shown.Question));
             return;
         }
-        if ((setting == 0 && shown.QuestionKind != Kind::Area) ||
-            (setting == 1 && shown.QuestionKind != Kind::Population))
+        if ((setting == globina::SettingArea && shown.QuestionKind != globina::KindArea) ||
+            (setting == globina::SettingPopulation &&
+             shown.QuestionKind != globina::KindPopulation))
             Fail(answer, QStringLiteral("question \"%1\" under setting %2")
                              .arg(shown.Question)
                              .arg(setting));
@@ -175,8 +161,10 @@ private:
                              .arg(driver::Text(shown.Name1), driver::Text(shown.Name2)));
             return;
         }
-        const std::int64_t a = Figure(Column(globina::Countries[*first], shown.QuestionKind));
-        const std::int64_t b = Figure(Column(globina::Countries[*second], shown.QuestionKind));
+        const std::int64_t a =
+            globina::FigureValue(Column(globina::Countries[*first], shown.QuestionKind));
+        const std::int64_t b =
+            globina::FigureValue(Column(globina::Countries[*second], shown.QuestionKind));
         if (!PairAllowed(shown.QuestionKind, a, b))
             Fail(answer, QStringLiteral("pair not allowed: %1 (%2), %3 (%4)")
                              .arg(driver::Text(shown.Name1))
@@ -203,24 +191,24 @@ private:
     void CheckResult(long answer, const Shown& before, int choice) {
         const std::optional<std::size_t> first = globina::FindCountry(before.Name1);
         const std::optional<std::size_t> second = globina::FindCountry(before.Name2);
-        if (before.QuestionKind == Kind::None || !first || !second)
+        if (before.QuestionKind == 0 || !first || !second)
             return;  // already reported as no question
         const std::string_view text1 = Column(globina::Countries[*first], before.QuestionKind);
         const std::string_view text2 = Column(globina::Countries[*second], before.QuestionKind);
-        const std::int64_t a = Figure(text1);
-        const std::int64_t b = Figure(text2);
+        const std::int64_t a = globina::FigureValue(text1);
+        const std::int64_t b = globina::FigureValue(text2);
         const int larger = a > b ? 1 : 2;
         const bool right = choice == larger;
 
         Expect(answer, "verdict", FWindow.Label3->text(),
-               right ? QStringLiteral("Predchádzajúca otázka: SPRÁVNE")
-                     : QStringLiteral("Predchádzajúca otázka: NESPRÁVNE"));
+               driver::Text(right ? globina::RightVerdict : globina::WrongVerdict));
         const QColor verdictColour = FWindow.Label3->palette().color(QPalette::Window);
-        if (verdictColour != (right ? QColor(0, 128, 0) : QColor(255, 0, 0)))
+        if (verdictColour !=
+            globina::ToQColor(right ? globina::colours::clGreen : globina::colours::clRed))
             Fail(answer, QStringLiteral("verdict colour %1").arg(verdictColour.name()));
         Expect(answer, "heading", FWindow.Label16->text(),
-               before.QuestionKind == Kind::Area ? QStringLiteral("ROZLOHA")
-                                                 : QStringLiteral("POČET OBYVATEĽOV"));
+               driver::Text(before.QuestionKind == globina::KindArea ? globina::AreaHeading
+                                                                     : globina::PopulationHeading));
         Expect(answer, "first line", FWindow.Label14->text(),
                driver::Text(before.Name1) + QStringLiteral(" (") +
                    driver::Text(globina::FormatMagnitude(text1, globina::DecimalSeparator())) +

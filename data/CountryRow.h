@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace globina {
@@ -22,6 +23,20 @@ struct CountryRow {
 };
 
 inline constexpr std::size_t CountryCount = 198;
+
+// The value of a number text of the table, its digits read and its spaces skipped; 64
+// bits hold any text of the table's lengths, so that the build's checks
+// (CountryTableChecks.cpp) can hold it to the 32-bit bound afterwards. At run time the
+// program converts with ParseNumber (data/NumberText.h), which rejects what is not a number.
+constexpr std::int64_t FigureValue(std::string_view numberText) {
+    std::int64_t value = 0;
+    for (const char c : numberText) {
+        if (c >= '0' && c <= '9') {
+            value = value * 10 + (c - '0');
+        }
+    }
+    return value;
+}
 
 using CountryTable = std::array<CountryRow, CountryCount>;
 

@@ -41,22 +41,10 @@ constexpr bool IsNumberText(std::string_view text) {
     return firstGroup ? groupLength > 0 : groupLength == 3;
 }
 
-// Value of a number text; 64 bits hold any text of the table's lengths
-// without overflow, so the 32-bit bound can be checked afterwards.
-constexpr std::int64_t ValueOf(std::string_view numberText) {
-    std::int64_t value = 0;
-    for (const char c : numberText) {
-        if (IsDigit(c)) {
-            value = value * 10 + (c - '0');
-        }
-    }
-    return value;
-}
-
 constexpr std::int64_t Int32Max = 2147483647;
 
 constexpr bool IsFigureBelowInt32Max(std::string_view numberText) {
-    return numberText.size() <= 13 && ValueOf(numberText) < Int32Max;
+    return numberText.size() <= 13 && FigureValue(numberText) < Int32Max;
 }
 
 static_assert(IsNumberText("21") && IsNumberText("2 831") && IsNumberText("1 278 720 000"));
@@ -64,7 +52,8 @@ static_assert(!IsNumberText("") && !IsNumberText("0") && !IsNumberText("021") &&
               !IsNumberText("2831") && !IsNumberText("2  831") && !IsNumberText(" 2 831") &&
               !IsNumberText("2 831 ") && !IsNumberText("2 83") && !IsNumberText("-21") &&
               !IsNumberText("2.831"));
-static_assert(ValueOf("1 278 720 000") == 1278720000 && !IsFigureBelowInt32Max("2 147 483 647"));
+static_assert(FigureValue("1 278 720 000") == 1278720000 &&
+              !IsFigureBelowInt32Max("2 147 483 647"));
 
 constexpr bool NamesAreUnique() {
     for (std::size_t i = 0; i < Countries.size(); ++i) {
@@ -91,7 +80,7 @@ constexpr bool FiguresAreWellFormed() {
 
 constexpr bool FiguresAreInRange() {
     for (const CountryRow& row : Countries) {
-        if (ValueOf(row.Area) < 1 || ValueOf(row.Population) < 1000) {
+        if (FigureValue(row.Area) < 1 || FigureValue(row.Population) < 1000) {
             return false;
         }
         if (!IsFigureBelowInt32Max(row.Area) || !IsFigureBelowInt32Max(row.Population)) {
@@ -107,7 +96,7 @@ constexpr bool FiguresAreInRange() {
 constexpr std::int64_t LargestArea() {
     std::int64_t largest = 0;
     for (const CountryRow& row : Countries) {
-        largest = ValueOf(row.Area) > largest ? ValueOf(row.Area) : largest;
+        largest = FigureValue(row.Area) > largest ? FigureValue(row.Area) : largest;
     }
     return largest;
 }
@@ -115,7 +104,7 @@ constexpr std::int64_t LargestArea() {
 constexpr std::int64_t LargestPopulation() {
     std::int64_t largest = 0;
     for (const CountryRow& row : Countries) {
-        largest = ValueOf(row.Population) > largest ? ValueOf(row.Population) : largest;
+        largest = FigureValue(row.Population) > largest ? FigureValue(row.Population) : largest;
     }
     return largest;
 }

@@ -8,10 +8,15 @@
 #include <string>
 #include <string_view>
 
+#include "data/Countries.h"
+
 namespace globina {
 
-inline constexpr int ReferenceArea = 49'035;
-inline constexpr int ReferencePopulation = 5'420'000;
+// Slovakia, beside which every state is set: its row of the table, read when the
+// program is built.
+inline constexpr const CountryRow& ReferenceRow = Countries[FindCountry("Slovensko").value()];
+inline constexpr int ReferenceArea = static_cast<int>(FigureValue(ReferenceRow.Area));
+inline constexpr int ReferencePopulation = static_cast<int>(FigureValue(ReferenceRow.Population));
 
 struct CountryProfile {
     std::string EnglishLine;     // "Anglický názov: Slovakia"

@@ -81,6 +81,7 @@ void Pose(QuizState& state, int kind, RandomEngine& engine) {
         q = RandomBelow(engine, count);
     } while (!PairQualifies(kind, figures[s], figures[q]));
 
+    state.Kind = kind;
     state.Question = kind == KindArea ? AreaQuestion : PopulationQuestion;
     state.FAnswer = figures[s] > figures[q] ? 1 : 2;
     state.Name1 = Countries[s].Name;

@@ -33,6 +33,7 @@ struct QuizState {
     std::string Question;      // the question on display
     std::string Name1;         // first state's Name (first button)
     std::string Name2;         // second state's Name (second button)
+    int Kind = 0;              // 0 before the first question, then KindArea or KindPopulation
 };
 
 struct ResultPanel {

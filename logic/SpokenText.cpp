@@ -183,7 +183,7 @@ std::string SpokenRound(const QuizState& answered, int choice, const QuizState& 
 }
 
 Measure MeasureOf(const QuizState& state) {
-    return state.Question == AreaQuestion ? Measure::Area : Measure::Population;
+    return state.Kind == KindArea ? Measure::Area : Measure::Population;
 }
 
 std::string SpokenResultLine(std::string_view name, std::string_view figure, Measure measure) {

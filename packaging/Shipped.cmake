@@ -1,8 +1,8 @@
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What the shipped folders share, the Windows program's and the browser's: the notices
-# of the libraries that Qt bundles, taken from the Qt that scripts/build-qt built, and
-# the folder as shipped, with nothing else in it, and its zip.
+# of the libraries that Qt bundles, taken from the Qt that scripts/build-qt built, the
+# text files as shipped, and the folder as shipped, with nothing else in it, and its zip.
 
 # The libraries Qt bundles that Core and Gui link in, as both Qts are built
 # (packaging/*/qt/options.cmake): no image plugin, no Markdown reader, and no fonts of
@@ -40,10 +40,37 @@ function(globina_qt_notices licenses_dir out)
   set(GLOBINA_QT_DEBIAN_VERSION "${version}" PARENT_SCOPE)
 endfunction()
 
+# Writes the text file SOURCE into the folder STAGE as SHIPPED (a path inside it) when
+# the build is configured, and only when it has changed, so that the packages are not
+# remade for nothing; LIST names the caller's list of shipped files that gets SHIPPED.
+# Copied whole: a text holding @ or ${ is not touched. A text with letters beyond ASCII
+# starts with UTF-8's byte order mark (BOM), without which Windows 7's Notepad reads it
+# in the PC's own code page and a browser guesses where a server sends .txt files
+# without a character set (Python's, nginx's by default). CRLF gives it Windows' line
+# ends, as Notepad shows them.
+function(globina_ship_text stage source shipped)
+  cmake_parse_arguments(PARSE_ARGV 3 arg "CRLF" "LIST" "")
+  file(READ ${source} text)
+  if(arg_CRLF)
+    string(REPLACE "\r" "" text "${text}")
+    string(REPLACE "\n" "\r\n" text "${text}")
+  endif()
+  if(NOT text MATCHES "^[\t\n\r -~]*$")
+    string(ASCII 239 187 191 bom)
+    string(PREPEND text "${bom}")
+  endif()
+  file(CONFIGURE OUTPUT ${stage}/${shipped} CONTENT "@text@" @ONLY)
+  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
+  if(arg_LIST)
+    set(${arg_LIST} ${${arg_LIST}} ${shipped} PARENT_SCOPE)
+  endif()
+endfunction()
+
 # The folder PACKAGE of the calling folder's build folder holds exactly the FILES after
 # it (paths inside it): what an earlier configuration shipped and this one does not
 # goes. TARGET, built with all, packs them into PACKAGE.zip beside it, under PACKAGE/,
-# listed by name and dated at the release, so that the same sources give the same zip.
+# listed by name and dated at the release (GLOBINA_RELEASE_DATE), so that the same
+# sources give the same zip.
 function(globina_ship_folder target package)
   set(stage ${CMAKE_CURRENT_BINARY_DIR}/${package})
   set(zip ${CMAKE_CURRENT_BINARY_DIR}/${package}.zip)
@@ -59,8 +86,8 @@ function(globina_ship_folder target package)
   add_custom_command(
     OUTPUT ${zip}
     COMMAND ${CMAKE_COMMAND} -E rm -f ${zip}
-    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip "--mtime=2026-12-15 00:00:00 UTC"
-            -- ${zipped}
+    COMMAND ${CMAKE_COMMAND} -E tar cf ${zip} --format=zip
+            "--mtime=${GLOBINA_RELEASE_DATE} 00:00:00 UTC" -- ${zipped}
     WORKING_DIRECTORY ${CMAKE_CURRENT_BINARY_DIR}
     DEPENDS ${paths}
     COMMENT "Packing ${package}.zip"

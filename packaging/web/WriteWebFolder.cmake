@@ -10,8 +10,10 @@
 # CMakeLists.txt.
 #
 #   cmake -D STAGE=… -D FILES=… -D VERSION=… -D SUMMARY=… -D SOURCE_ARCHIVE=… \
+#         -D FAVICON_SIZE=… -D TOUCH_ICON_SIZE=… \
 #         -D PAGE=index.html.in -D WORKER=service-worker.js.in -P WriteWebFolder.cmake
-foreach(required STAGE FILES VERSION SUMMARY SOURCE_ARCHIVE PAGE WORKER)
+foreach(required STAGE FILES VERSION SUMMARY SOURCE_ARCHIVE FAVICON_SIZE TOUCH_ICON_SIZE PAGE
+                 WORKER)
   if(NOT DEFINED ${required})
     message(FATAL_ERROR "WriteWebFolder.cmake needs -D ${required}=…")
   endif()
@@ -28,6 +30,8 @@ endforeach()
 set(GLOBINA_VERSION ${VERSION})
 set(GLOBINA_SUMMARY ${SUMMARY})
 set(GLOBINA_SOURCE_ARCHIVE ${SOURCE_ARCHIVE})
+set(GLOBINA_WEB_FAVICON_SIZE ${FAVICON_SIZE})
+set(GLOBINA_WEB_TOUCH_ICON_SIZE ${TOUCH_ICON_SIZE})
 configure_file(${PAGE} ${STAGE}/index.html @ONLY)
 
 # The version: the project's and the start of a hash of every kept file's name and

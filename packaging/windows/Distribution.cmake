@@ -39,28 +39,13 @@ find_program(GLOBINA_MSIBUILD msibuild REQUIRED DOC "msibuild, from Debian's pac
 set(stage ${CMAKE_CURRENT_BINARY_DIR}/${GLOBINA_WINDOWS_PACKAGE})
 set(GLOBINA_QT_LICENCES_FOLDER Qt-licences)
 
-# A text file as Notepad shows it, written when the build is configured (and only
-# when it has changed, so that the packages are not remade for nothing). Copied
-# whole: a text holding @ or ${ is not touched. A text with letters beyond ASCII starts
-# with UTF-8's byte order mark (BOM), without which Windows 7's Notepad reads it in
-# the PC's own code page.
-function(globina_windows_text source shipped)
-  file(READ ${source} text)
-  string(REPLACE "\r" "" text "${text}")
-  string(REPLACE "\n" "\r\n" text "${text}")
-  if("BOM" IN_LIST ARGN)
-    string(ASCII 239 187 191 bom)
-    string(PREPEND text "${bom}")
-  endif()
-  file(CONFIGURE OUTPUT ${stage}/${shipped} CONTENT "@text@" @ONLY)
-  set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${source})
-endfunction()
-# The README is the teacher's, not the developers' README.md.
+# The text files as Notepad shows them (packaging/Shipped.cmake). The README is the
+# teacher's, not the developers' README.md.
 set(texts ${CMAKE_CURRENT_BINARY_DIR}/texts)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt.in ${texts}/README.txt @ONLY)
-globina_windows_text(${texts}/README.txt README.txt BOM)
-globina_windows_text(${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt)
-set(staged README.txt LICENSE.txt)
+set(staged "")
+globina_ship_text(${stage} ${texts}/README.txt README.txt CRLF LIST staged)
+globina_ship_text(${stage} ${PROJECT_SOURCE_DIR}/LICENSE LICENSE.txt CRLF LIST staged)
 
 # Of Qt's licences only those that apply: the LGPL, under which Qt is used (its GPL is
 # LICENSE.txt), and the notices of the libraries Qt bundles that globina.exe links in,
@@ -79,8 +64,7 @@ set(GLOBINA_MSI_QT_LICENCE_COMPONENTS "")
 set(GLOBINA_MSI_QT_LICENCE_REFS "")
 foreach(source IN LISTS qt_texts)
   get_filename_component(shipped ${source} NAME)
-  globina_windows_text(${source} ${GLOBINA_QT_LICENCES_FOLDER}/${shipped} BOM)
-  list(APPEND staged ${GLOBINA_QT_LICENCES_FOLDER}/${shipped})
+  globina_ship_text(${stage} ${source} ${GLOBINA_QT_LICENCES_FOLDER}/${shipped} CRLF LIST staged)
   string(MAKE_C_IDENTIFIER "Qt_${shipped}" id)
   string(UUID guid NAMESPACE ${GLOBINA_MSI_UPGRADE_CODE}
          NAME "${GLOBINA_QT_LICENCES_FOLDER}/${shipped}" TYPE SHA1 UPPER)
@@ -114,7 +98,7 @@ include(${CMAKE_CURRENT_LIST_DIR}/SourceArchive.cmake)
 # one of a higher version from the same files, which is never shipped. The template is
 # filled in two steps: here with what every version shares (the version's own
 # placeholders kept as they are), and in globina_windows_installer() with the version.
-set(GLOBINA_MSI_COMMENTS "${GLOBINA_TEXT_SUMMARY_SK} / ${GLOBINA_TEXT_SUMMARY_EN}")
+set(GLOBINA_MSI_COMMENTS "${GLOBINA_SUMMARY_SK} / ${PROJECT_DESCRIPTION}")
 set(GLOBINA_MSI_LINKS "")
 if(GLOBINA_HOMEPAGE_URL)
   globina_xml_text("${GLOBINA_HOMEPAGE_URL}" url)

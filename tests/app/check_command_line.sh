@@ -5,12 +5,15 @@
 # what it printed. Qt is given no display: --help, --version and a stray argument must
 # need none, and an option that may be Qt's own runs with -platform offscreen.
 # Then every option that the help lists must be in the man page.
-# Usage: check_command_line.sh GLOBINA MAN_PAGE
+# Usage: check_command_line.sh GLOBINA MAN_PAGE VERSION SUMMARY_SK
 # GLOBINA_TARGET_EMULATOR, when set, is the command that runs a cross build's executable.
 set -uo pipefail
 
 globina=$1
 man_page=$2
+# The version line and the help's Slovak summary, as the build gives them.
+version_text="Globina $3"
+slovak_line="$4."
 read -ra emulator <<<"${GLOBINA_TARGET_EMULATOR:-}"
 failures=0
 tmp=$(mktemp -d)
@@ -36,17 +39,16 @@ fi
 # Exit code, the stream that must hold the text, a fixed line it must hold, the arguments.
 # 124 is timeout's: the window opened and the program kept running until stopped.
 # Arguments after @pipe run with the output sent through a pipe rather than to a file.
-slovak_line="Spoznávajte štáty sveta ich porovnávaním."
 cases=(
   "0|out|$slovak_line|--help"
   "0|out|$slovak_line|@pipe --help"
-  "0|out|Globina 1.0|@pipe --version"
-  "0|out|Globina 1.0|--version"
-  "0|out|Globina 1.0|-v"
+  "0|out|$version_text|@pipe --version"
+  "0|out|$version_text|--version"
+  "0|out|$version_text|-v"
   "0|out|$version_line|--help"
   "0|out|Usage: $shown [options]|-h"
   "0|out|$qt_options_line|-platform offscreen --help-all"
-  "0|out|Globina 1.0|-platform offscreen --version"
+  "0|out|$version_text|-platform offscreen --version"
   "2|err|globina: Unknown option 'bogus'.|-platform offscreen --bogus"
   "2|err|globina: Unknown option 'x'.|-platform offscreen -x"
   "2|err|globina: Unexpected argument 'Slovensko'.|Slovensko"
@@ -64,11 +66,11 @@ cases=(
 launch=("${emulator[@]}" "$globina")
 if [[ $globina == *.exe ]]; then
   cases+=(
-    "0|out|Globina 1.0|@cmd --version"
+    "0|out|$version_text|@cmd --version"
     "0|out|$slovak_line|@cmd --help"
     "2|err|globina: Unexpected argument 'Slovensko'.|@cmd Slovensko"
     "0|con|$slovak_line|@console --help"
-    "0|con|Globina 1.0|@console --version"
+    "0|con|$version_text|@console --version"
     "0|con|globina: Unexpected argument 'Slovensko'.|@console Slovensko"
   )
 fi

@@ -31,7 +31,7 @@ TEST_P(WebIcon, IsTheInstalledIconAsPng) {
     EXPECT_EQ(image, expected);
 }
 
-// The favicon, the touch icon of iPhones and iPads, and the two a manifest needs.
-INSTANTIATE_TEST_SUITE_P(Sizes, WebIcon, testing::Values(32, 180, 192, 512));
+// Every size the page and its manifest name (generators/CMakeLists.txt).
+INSTANTIATE_TEST_SUITE_P(Sizes, WebIcon, testing::Values(GLOBINA_WEB_ICON_SIZES));
 
 }  // namespace

@@ -79,6 +79,7 @@ protected:
     void ExpectWellPosed() const {
         const bool area = state.Question == AreaQuestion;
         ASSERT_TRUE(area || state.Question == PopulationQuestion) << state.Question;
+        EXPECT_EQ(state.Kind, area ? KindArea : KindPopulation);
         const CountryRow& first = RowNamed(state.Name1);
         const CountryRow& second = RowNamed(state.Name2);
         EXPECT_EQ(state.FValue1, area ? first.Area : first.Population);

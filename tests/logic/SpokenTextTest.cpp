@@ -167,9 +167,11 @@ INSTANTIATE_TEST_SUITE_P(
                     NameCase{"Spojené arab. emiráty", "Spojené arabské emiráty"},
                     NameCase{"Kórejská ĽDR", "Kórejská ľudovodemokratická republika"}));
 
-QuizState Question(const char* question, const char* name1, const char* value1, const char* name2,
+// A question of this kind as the quiz poses it.
+QuizState Question(int kind, const char* name1, const char* value1, const char* name2,
                    const char* value2, int larger) {
-    return {larger, value1, value2, question, name1, name2};
+    return {larger, value1, value2, kind == KindArea ? AreaQuestion : PopulationQuestion,
+            name1,  name2,  kind};
 }
 
 struct RoundCase {
@@ -181,7 +183,7 @@ struct RoundCase {
 class RoundSpoken : public testing::TestWithParam<RoundCase> {};
 
 TEST_P(RoundSpoken, VerdictFirst) {
-    const QuizState next = Question(PopulationQuestion, "Južná Afrika", "43 586 000",
+    const QuizState next = Question(KindPopulation, "Južná Afrika", "43 586 000",
                                     "Demokrat. rep. Kongo", "51 965 000", 2);
     EXPECT_EQ(SpokenRound(GetParam().Answered, GetParam().Choice, next), GetParam().Spoken);
 }
@@ -189,11 +191,11 @@ TEST_P(RoundSpoken, VerdictFirst) {
 INSTANTIATE_TEST_SUITE_P(
     Rounds, RoundSpoken,
     testing::Values(
-        RoundCase{Question(AreaQuestion, "Mexiko", "1 958 201", "Švédsko", "449 964", 1), 1,
+        RoundCase{Question(KindArea, "Mexiko", "1 958 201", "Švédsko", "449 964", 1), 1,
                   "Správne. Rozloha. Mexiko má 2 milióny kilometrov štvorcových. Švédsko má 450 "
                   "tisíc kilometrov štvorcových. Ktorý z daných štátov má viac obyvateľov? Južná "
                   "Afrika. Demokratická republika Kongo."},
-        RoundCase{Question(PopulationQuestion, "Čína", "1 278 720 000", "Sv. Tomáš a Princov o.",
+        RoundCase{Question(KindPopulation, "Čína", "1 278 720 000", "Sv. Tomáš a Princov o.",
                            "140 000", 1),
                   2,
                   "Nesprávne. Počet obyvateľov. Čína má jedna celá 3 desatiny miliardy obyvateľov. "
@@ -201,23 +203,23 @@ INSTANTIATE_TEST_SUITE_P(
                   "Princov ostrov má 140 tisíc obyvateľov. Ktorý z daných štátov má viac "
                   "obyvateľov? Južná Afrika. Demokratická republika Kongo."},
         // Plural names take a plural verb.
-        RoundCase{
-            Question(AreaQuestion, "Filipíny", "300 000", "Spojené arab. emiráty", "83 600", 1), 1,
-            "Správne. Rozloha. Filipíny majú 300 tisíc kilometrov štvorcových. Spojené "
-            "arabské emiráty majú 83 celých 6 desatín tisíca kilometrov štvorcových. Ktorý "
-            "z daných štátov má viac obyvateľov? Južná Afrika. Demokratická republika "
-            "Kongo."}));
+        RoundCase{Question(KindArea, "Filipíny", "300 000", "Spojené arab. emiráty", "83 600", 1),
+                  1,
+                  "Správne. Rozloha. Filipíny majú 300 tisíc kilometrov štvorcových. Spojené "
+                  "arabské emiráty majú 83 celých 6 desatín tisíca kilometrov štvorcových. Ktorý "
+                  "z daných štátov má viac obyvateľov? Južná Afrika. Demokratická republika "
+                  "Kongo."}));
 
 // The verb agrees with the name for every state of the table: a plural verb for
 // exactly these, in the table's order; a name missed here, or one the table no longer
 // has, fails.
 TEST(RoundSpoken, PluralVerbForEveryPluralName) {
-    const QuizState next = Question(AreaQuestion, "Peru", "1 285 216", "Čad", "1 284 000", 1);
+    const QuizState next = Question(KindArea, "Peru", "1 285 216", "Čad", "1 284 000", 1);
     std::vector<std::string> plural;
     for (const CountryRow& row : Countries) {
         const std::string name(row.Name);
         const QuizState answered =
-            Question(AreaQuestion, name.c_str(), "1 000", "Peru", "1 285 216", 2);
+            Question(KindArea, name.c_str(), "1 000", "Peru", "1 285 216", 2);
         const std::string said = SpokenRound(answered, 2, next);
         const std::string spoken = SpokenName(name);
         const bool singularVerb = said.find(spoken + " má ") != std::string::npos;

@@ -5,12 +5,13 @@
 # control fields, its run-time dependencies and its exact list of files.
 # A hardened build's package is also checked for its hardening and by lintian; the
 # sanitizer build's is not hardened and links the sanitizers' libraries.
-# Usage: check_deb.sh BUILD_DIR APP_ID HARDENED (ON or OFF)
+# Usage: check_deb.sh BUILD_DIR APP_ID HARDENED (ON or OFF) VERSION
 set -euo pipefail
 
 build=$1
 id=$2
 hardened=$3
+version=$4
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 tmp=$(mktemp -d)
@@ -21,11 +22,11 @@ cpack -G DEB --config "$build/CPackConfig.cmake" -B "$tmp" >"$tmp/cpack.log" 2>&
 debs=("$tmp"/*.deb)
 if [ ${#debs[@]} -ne 1 ] || [ ! -f "${debs[0]}" ]; then fail "expected one .deb, found: ${debs[*]}"; fi
 deb=${debs[0]}
-[ "$(basename "$deb")" = "globina_1.0_$(dpkg --print-architecture).deb" ] || fail "package file is $(basename "$deb")"
+[ "$(basename "$deb")" = "globina_${version}_$(dpkg --print-architecture).deb" ] || fail "package file is $(basename "$deb")"
 
 field() { dpkg-deb -f "$deb" "$1"; }
 [ "$(field Package)" = globina ] || fail "Package is '$(field Package)'"
-[ "$(field Version)" = 1.0 ] || fail "Version is '$(field Version)'"
+[ "$(field Version)" = "$version" ] || fail "Version is '$(field Version)'"
 [ "$(field Section)" = education ] || fail "Section is '$(field Section)'"
 [ -n "$(field Maintainer)" ] || fail "no Maintainer"
 [ -n "$(field Description)" ] || fail "no Description"
@@ -86,8 +87,8 @@ head -1 "$tmp/root/usr/share/doc/globina/copyright" \
   | grep -qx 'Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/' \
   || fail "copyright is not in the DEP-5 format"
 grep -qx 'License: GPL-3+' "$tmp/root/usr/share/doc/globina/copyright" || fail "copyright names no GPL-3+"
-zcat "$tmp/root/usr/share/doc/globina/changelog.gz" | head -1 | grep -q '^globina (1.0) ' \
-  || fail "the changelog's first entry is not version 1.0"
+first_entry=$(zcat "$tmp/root/usr/share/doc/globina/changelog.gz" | head -1)
+[[ $first_entry == "globina ($version) "* ]] || fail "the changelog's first entry is not version $version"
 
 # Hardened as Debian builds are: position-independent, full RELRO with immediate
 # binding, a stack protector.

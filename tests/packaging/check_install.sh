@@ -3,13 +3,15 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks that every file landed
 # in its standard place and passes the freedesktop and AppStream validators.
-# Usage: check_install.sh BUILD_DIR APP_ID HOMEPAGE_URL SCREENSHOT_URL
+# Usage: check_install.sh BUILD_DIR APP_ID HOMEPAGE_URL SCREENSHOT_URL VERSION RELEASE_DATE
 set -euo pipefail
 
 build=$1
 id=$2
 homepage=$3
 screenshot=$4
+version=$5
+release_date=$6
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 for tool in desktop-file-validate appstreamcli; do
@@ -51,7 +53,8 @@ grep -q "<id>$id</id>" "$metainfo" || fail "metainfo id is not $id"
 grep -q "<launchable type=\"desktop-id\">$id.desktop</launchable>" "$metainfo" \
   || fail "metainfo does not launch $id.desktop"
 grep -q '<summary xml:lang="sk">.' "$metainfo" || fail "metainfo has no Slovak summary"
-grep -q '<release version="1.0" date="2026-12-15"' "$metainfo" || fail "metainfo has no release 1.0"
+grep -qF "<release version=\"$version\" date=\"$release_date\"" "$metainfo" \
+  || fail "metainfo has no release $version of $release_date"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" || fail "metainfo licence is not GPL-3.0-or-later"
 grep -q '<metadata_license>CC0-1.0</metadata_license>' "$metainfo" || fail "metainfo's own licence is not CC0-1.0"
 grep -q '<lang percentage="100">sk</lang>' "$metainfo" || fail "metainfo does not declare Slovak complete"

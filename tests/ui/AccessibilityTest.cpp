@@ -24,6 +24,7 @@
 #include <utility>
 #include <vector>
 
+#include "generated/Identity.h"
 #include "logic/CountryProfile.h"
 #include "logic/SpokenText.h"
 #include "tests/support/Driver.h"
@@ -497,7 +498,7 @@ void AccessibilityTest::everyControlSaysWhatItIs_data() {
     QTest::addColumn<QString>("name");  // empty: the text the control shows
 
     const int text = QAccessible::StaticText;
-    QTest::newRow("window") << "f" << int(QAccessible::Window) << "Globina 1.0";
+    QTest::newRow("window") << "f" << int(QAccessible::Window) << "Globina " GLOBINA_VERSION;
     QTest::newRow("credit line") << "Label1" << text << "";
     QTest::newRow("question") << "Label2" << text << "";
     QTest::newRow("first answer") << "Button1" << int(QAccessible::Button) << "";

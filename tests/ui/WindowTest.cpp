@@ -20,6 +20,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "generated/Identity.h"
 #include "tests/support/Driver.h"
 #include "tests/support/TestMain.h"
 #include "ui/ApplicationSetUp.h"
@@ -146,8 +147,8 @@ private slots:
 void WindowTest::captionAndFixedSize() {
     Tf f;
     driver::Show(f);
-    QCOMPARE(f.windowTitle(), QStringLiteral("Globina 1.0"));
-    QCOMPARE(f.windowHandle()->title(), QStringLiteral("Globina 1.0"));
+    QCOMPARE(f.windowTitle(), QStringLiteral("Globina " GLOBINA_VERSION));
+    QCOMPARE(f.windowHandle()->title(), QStringLiteral("Globina " GLOBINA_VERSION));
     QCOMPARE(f.size(), QSize(392, 266));
     QCOMPARE(f.minimumSize(), QSize(392, 266));
     QCOMPARE(f.maximumSize(), QSize(392, 266));

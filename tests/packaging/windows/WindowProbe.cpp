@@ -21,9 +21,11 @@
 #include <cwchar>
 #include <string>
 
+#include "generated/Identity.h"
+
 namespace {
 
-constexpr const wchar_t* ExpectedTitle = L"Globina 1.0";
+constexpr const wchar_t* ExpectedTitle = L"Globina " GLOBINA_VERSION;
 constexpr LONG ExpectedWidth = 392;
 constexpr LONG ExpectedHeight = 266;
 constexpr DWORD PollMilliseconds = 100;

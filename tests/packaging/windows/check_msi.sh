@@ -179,7 +179,7 @@ expected_size=$(printf '0x%x' $(((bytes + 1023) / 1024)))
 [ "$(text_value "$uninstall_key" InstallLocation)" = 'C:\Program Files\Globina\' ] \
   || fail "InstallLocation is '$(text_value "$uninstall_key" InstallLocation)'"
 comments=$(text_value "$uninstall_key" Comments)
-[ "$comments" = "$(property ARPCOMMENTS)" ] && [[ $comments == *štátoch*states* ]] \
+[ "$comments" = "$(property ARPCOMMENTS)" ] && [[ $comments == *sveta*world* ]] \
   || fail "Comments is '$comments', not the package's Slovak and English '$(property ARPCOMMENTS)'"
 for link in URLInfoAbout:ARPURLINFOABOUT HelpLink:ARPHELPLINK; do
   [ "$(text_value "$uninstall_key" "${link%%:*}")" = "$(property "${link#*:}")" ] \

@@ -4,10 +4,10 @@
 # Starts the real program on Wayland, as a Wayland desktop session starts it, under
 # weston's headless backend, and reads what it asked of the compositor from its
 # protocol log (WAYLAND_DEBUG): its title, its app id (the desktop entry's id), a
-# size fixed at the design's, and a first frame drawn. With a third argument it also
+# size fixed at the design's, and a first frame drawn. With a fifth argument it also
 # saves a screenshot of the compositor's output there.
 #
-#   check_wayland.sh GLOBINA QT_WAYLAND_PLUGIN APP_ID [SCREENSHOT.png]
+#   check_wayland.sh GLOBINA QT_WAYLAND_PLUGIN APP_ID VERSION [SCREENSHOT.png]
 #
 # Exits 77 (CTest's skip) where weston or Qt's Wayland plugin (qt6-wayland) is missing.
 set -uo pipefail
@@ -15,11 +15,12 @@ set -uo pipefail
 skip() { echo "SKIP: $*" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-[ $# -ge 3 ] || { echo "usage: $0 GLOBINA QT_WAYLAND_PLUGIN APP_ID [SCREENSHOT.png]" >&2; exit 2; }
+[ $# -ge 4 ] || { echo "usage: $0 GLOBINA QT_WAYLAND_PLUGIN APP_ID VERSION [SCREENSHOT.png]" >&2; exit 2; }
 globina=$1
 plugin=$2
 app_id=$3
-screenshot=${4:-}
+version=$4
+screenshot=${5:-}
 command -v weston >/dev/null || skip "weston is missing (Debian package weston)"
 [ -f "$plugin" ] || skip "Qt's Wayland plugin $plugin is missing (Debian package qt6-wayland)"
 if [ -n "$screenshot" ]; then
@@ -85,7 +86,7 @@ fi
 kill -0 "$globina_pid" 2>/dev/null || fail "globina ended on its own"
 
 requests() { grep -o -- "-> xdg_toplevel@[0-9]*\.$1(.*)" "$work/globina.log" | sed 's/^-> xdg_toplevel@[0-9]*\.//' | sort -u; }
-[ "$(requests set_title)" = 'set_title("Globina 1.0")' ] || fail "title requests: $(requests set_title)"
+[ "$(requests set_title)" = "set_title(\"Globina $version\")" ] || fail "title requests: $(requests set_title)"
 [ "$(requests set_app_id)" = "set_app_id(\"$app_id\")" ] || fail "app id requests: $(requests set_app_id)"
 # Fixed size: the least and the most the same, the design's client area.
 [ "$(requests set_min_size)" = 'set_min_size(392, 266)' ] || fail "least size: $(requests set_min_size)"
