@@ -5,6 +5,7 @@
 
 #include "data/Countries.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -55,15 +56,15 @@ static_assert(!IsNumberText("") && !IsNumberText("0") && !IsNumberText("021") &&
 static_assert(FigureValue("1 278 720 000") == 1278720000 &&
               !IsFigureBelowInt32Max("2 147 483 647"));
 
-constexpr bool NamesAreUnique() {
-    for (std::size_t i = 0; i < Countries.size(); ++i) {
-        for (std::size_t j = i + 1; j < Countries.size(); ++j) {
-            if (Countries[i].Name == Countries[j].Name) {
-                return false;
-            }
-        }
-    }
-    return true;
+// Whether no row holds the same text in the column as another: sorted, equal texts lie
+// side by side, which keeps the build quick where comparing every pair of rows would not.
+template <std::size_t Count, typename Row>
+constexpr bool TextsAreDistinct(const std::array<Row, Count>& rows, std::string_view Row::*column) {
+    std::array<std::string_view, Count> texts{};
+    std::transform(rows.begin(), rows.end(), texts.begin(),
+                   [column](const Row& row) { return row.*column; });
+    std::sort(texts.begin(), texts.end());
+    return std::adjacent_find(texts.begin(), texts.end()) == texts.end();
 }
 
 constexpr bool FiguresAreWellFormed() {
@@ -180,8 +181,10 @@ constexpr bool RowsLieInTheirRegionBlocks() {
     return true;
 }
 
-static_assert(Countries.size() == 198, "the program knows exactly 198 states");
-static_assert(NamesAreUnique(), "a name is the key of its row and must occur once");
+static_assert(TextsAreDistinct(Countries, &CountryRow::Name),
+              "a name is the key of its row and must occur once");
+static_assert(TextsAreDistinct(Countries, &CountryRow::EnglishName),
+              "an English name names one state");
 static_assert(FiguresAreWellFormed(),
               "figures are digit groups of three separated by single spaces");
 static_assert(FiguresAreInRange(),
@@ -193,6 +196,8 @@ static_assert(CapitalPopulationIsEmptyOnlyWhereExpected(),
 static_assert(RegionBlocksCoverTheTable(),
               "the region blocks follow one another over rows 0 to 197");
 static_assert(RowsLieInTheirRegionBlocks(), "every row carries the region of its block");
+static_assert(TextsAreDistinct(RegionBlocks, &RegionBlock::Region),
+              "a region's rows lie together, in one block");
 
 }  // namespace
 }  // namespace globina

@@ -11,6 +11,7 @@
 
 #include "numeric/BitCast.h"
 #include "numeric/WideArithmetic.h"
+#include "tests/support/ContinuousIntegration.h"
 #include "tests/support/ExtendedReference.h"
 
 namespace globina {
@@ -178,8 +179,16 @@ TEST(Extended, ConversionsAreExact) {
 class AgainstReferences : public testing::Test {
 protected:
     void SetUp() override {
-        if (!reference::HasX87 && !reference::HasMpfr)
-            GTEST_SKIP() << "no x87 long double and no MPFR here: the literal tables check";
+        if (reference::HasX87 || reference::HasMpfr) return;
+#if defined(__EMSCRIPTEN__)
+        GTEST_SKIP() << "WebAssembly has no x87 long double and no MPFR: the literal tables check";
+#else
+        // Every other platform has MPFR: only the build machine lacked it.
+        constexpr const char* Missing =
+            "no x87 long double here, and the build found no MPFR (Debian package libmpfr-dev)";
+        if (support::InContinuousIntegration()) FAIL() << Missing;
+        GTEST_SKIP() << Missing;
+#endif
     }
     std::mt19937_64 engine{20240917};
     // An integer of a random bit width, so that small figures come as often as huge ones.

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QList>
+#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QString>
@@ -25,12 +26,30 @@
 #include "data/Countries.h"
 #include "data/NumberText.h"
 #include "logic/Quiz.h"
+#include "ui/ApplicationSetUp.h"
 #include "ui/Unit1.h"
 #include "ui/widgets/TGauge.h"
 
 namespace driver {
 
 inline QString Text(std::string_view text) { return QString::fromUtf8(text); }
+
+// For a test that hands the application a desktop's style and palette: when it goes,
+// however the test ends, the program's own style and the palette from before are back,
+// so that no later test runs under that theme.
+class ApplicationLookGuard {
+public:
+    ApplicationLookGuard() = default;
+    ApplicationLookGuard(const ApplicationLookGuard&) = delete;
+    ApplicationLookGuard& operator=(const ApplicationLookGuard&) = delete;
+    ~ApplicationLookGuard() {
+        globina::SetUpApplication();  // gives the application the window's style again
+        QApplication::setPalette(FPalette);
+    }
+
+private:
+    QPalette FPalette = QApplication::palette();
+};
 
 // A control of the window by its design name; besides, "f" is the window itself,
 // "tabs" the page control's tabs and "item0" to "item2" the radio group's items.

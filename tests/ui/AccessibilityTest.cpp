@@ -72,13 +72,17 @@ void CatchNotices(QAccessibleEvent* event) {
                             qobject_cast<const globina::TNoticeLine*>(event->object()) != nullptr});
 }
 
-// Notices reach the catcher only while a platform bridge listens: AT-SPI here, when
-// these tests run on xcb with the accessibility bus (ui_accessibility_tests_atspi).
+// Notices reach the catcher only while a platform bridge listens: AT-SPI, when these
+// tests run on xcb with the accessibility bus (ui_accessibility_tests_atspi). The
+// offscreen platform has none; on the bus one that never listens fails the test.
+bool OnAccessibilityBus() { return qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"); }
 bool BridgeListens() {
-    if (qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
-        return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
-    return QAccessible::isActive();
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
 }
+constexpr const char* NoBridgeOffscreen =
+    "the offscreen platform has no accessibility bridge; ui_accessibility_tests_atspi runs this";
+constexpr const char* NoBridgeOnTheBus =
+    "no accessibility bridge listened on the AT-SPI bus in 10 s";
 
 class NoticeCatcher {
 public:
@@ -213,8 +217,8 @@ void AccessibilityTest::gaugeIsAReadOnlyProgressBar() {
 void AccessibilityTest::gaugeMovesSilently() {
     // Orca speaks a moved progress bar's value alone, without its name: the bars stay
     // silent and the notice read after an answer or a choice carries their lines.
-    if (!BridgeListens())
-        QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
+    if (!OnAccessibilityBus()) QSKIP(NoBridgeOffscreen);
+    QVERIFY2(BridgeListens(), NoBridgeOnTheBus);
 
     TGauge gauge;
     Tf f;
@@ -232,7 +236,8 @@ void AccessibilityTest::gaugeMovesSilently() {
 void AccessibilityTest::answerAnnouncesTheRound() {
     Tf f;
     driver::Show(f);
-    const bool bridge = BridgeListens();
+    const bool bridge = OnAccessibilityBus();
+    if (bridge) QVERIFY2(BridgeListens(), NoBridgeOnTheBus);
     QAccessibleInterface* notice = Interface(f.Notice);
     QVERIFY(notice);
     QCOMPARE(notice->role(), QAccessible::Notification);
@@ -300,8 +305,8 @@ void AccessibilityTest::answerTakesTheReaderToTheNotice() {
     // After an answer the notice's line takes the reader's focus, which makes Orca speak
     // it with no word before it and build its review of the window anew; the result
     // panel is a new object to the reader when it first appears.
-    if (!BridgeListens())
-        QSKIP("no accessibility bridge on this platform; ui_accessibility_tests_atspi runs this");
+    if (!OnAccessibilityBus()) QSKIP(NoBridgeOffscreen);
+    QVERIFY2(BridgeListens(), NoBridgeOnTheBus);
     Tf f;
     driver::Show(f);
     f.activateWindow();
@@ -321,7 +326,8 @@ void AccessibilityTest::answerTakesTheReaderToTheNotice() {
 void AccessibilityTest::choiceAnnouncesTheProfile() {
     Tf f;
     driver::Show(f);
-    const bool bridge = BridgeListens();
+    const bool bridge = OnAccessibilityBus();
+    if (bridge) QVERIFY2(BridgeListens(), NoBridgeOnTheBus);
     f.PageControl1->setCurrentIndex(2);
     NoticeCatcher catcher;
     driver::ChooseState(f, QStringLiteral("Slovensko"));

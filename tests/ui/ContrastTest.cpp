@@ -63,7 +63,8 @@ void AddPalettes() {
         << DarkPalette(qRgb(49, 54, 59), qRgb(239, 240, 241), qRgb(35, 38, 41));
 }
 
-// The window made and shown under the palette, every control once on screen.
+// The window made and shown under the palette, every control once on screen; the
+// caller's ApplicationLookGuard takes the palette back.
 std::unique_ptr<Tf> WindowUnder(const QPalette& palette) {
     QApplication::setPalette(palette);
     auto f = std::make_unique<Tf>();
@@ -182,6 +183,7 @@ private slots:
     void everyTextLegible_data() { AddPalettes(); }
     void everyTextLegible() {
         QFETCH(QPalette, palette);
+        const driver::ApplicationLookGuard lookGuard;
         const std::unique_ptr<Tf> f = WindowUnder(palette);
         QStringList shortfalls;
         int measured = 0;
@@ -211,6 +213,7 @@ private slots:
     void systemColourKeptWhereLegible_data() { AddPalettes(); }
     void systemColourKeptWhereLegible() {
         QFETCH(QPalette, palette);
+        const driver::ApplicationLookGuard lookGuard;
         const std::unique_ptr<Tf> f = WindowUnder(palette);
         const QRgb system = palette.color(QPalette::WindowText).rgb();
         const bool dark = qGray(palette.color(QPalette::Window).rgb()) < 128;

@@ -26,6 +26,7 @@
 #include "ui/ApplicationSetUp.h"
 #include "ui/Colours.h"
 #include "ui/Fonts.h"
+#include "ui/PaletteStyle.h"
 #include "ui/Unit1.h"
 #include "ui/startup/InstalledFaces.h"
 #include "ui/widgets/TGauge.h"
@@ -130,6 +131,7 @@ private slots:
     void gaugeColours();
     void coloursHoldUnderAnyStyleAndTheme_data();
     void coloursHoldUnderAnyStyleAndTheme();
+    void themeEndsWithItsTest();
     void fontsAsDesigned_data();
     void fontsAsDesigned();
     void boldStandInHasABoldFace_data();
@@ -382,7 +384,7 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
 
     // A desktop's theme hands the application its own style and palette before the
     // program's set-up runs.
-    const QPalette savedPalette = QApplication::palette();
+    const driver::ApplicationLookGuard lookGuard;
     QStyle* applicationStyle = QStyleFactory::create(style);
     QVERIFY(applicationStyle);
     QApplication::setStyle(applicationStyle);  // the application owns it from here
@@ -434,8 +436,17 @@ void WindowTest::coloursHoldUnderAnyStyleAndTheme() {
             QVERIFY2(part->style() == windowStyle, part->metaObject()->className());
         f.ComboBox1->hidePopup();
     }
+}
 
-    QApplication::setPalette(savedPalette);
+void WindowTest::themeEndsWithItsTest() {
+    const QPalette palette = QApplication::palette();
+    {
+        const driver::ApplicationLookGuard lookGuard;
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Windows")));
+        QApplication::setPalette(QPalette(QColor(40, 40, 40), QColor(30, 30, 30)));
+    }
+    QVERIFY(QApplication::style() == globina::WindowStyle());
+    QCOMPARE(QApplication::palette(), palette);
 }
 
 void WindowTest::fontsAsDesigned_data() {

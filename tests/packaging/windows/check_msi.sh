@@ -13,21 +13,23 @@
 #   check_msi.sh GLOBINA_MSI WINDOW_PROBE_EXE NEWER_MSI
 #
 # Wine runs in $WINEPREFIX, or in a prefix of its own when that is unset. Exits 77
-# (CTest's skip) where Wine or msitools (which read what the package holds) is missing.
+# (CTest's skip), or 1 in CI (tests/support/environment.sh), where Wine or msitools
+# (which read what the package holds) is missing.
 set -uo pipefail
 usage="usage: $0 GLOBINA_MSI WINDOW_PROBE_EXE NEWER_MSI"
 msi=${1:?$usage}
 probe=${2:?$usage}
 newer=${3:?$usage}
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../../support/environment.sh
+. "$here/../../support/environment.sh"
 
-skip() { echo "SKIP: $*" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-[ -x "$wine" ] && [ -x "$wineserver" ] || skip "Wine is missing (Debian package wine64)"
+[ -x "$wine" ] && [ -x "$wineserver" ] || environment_missing "Wine is missing (Debian package wine64)"
 command -v msiinfo >/dev/null && command -v msiextract >/dev/null \
-  || skip "msiinfo and msiextract are missing (Debian package msitools)"
+  || environment_missing "msiinfo and msiextract are missing (Debian package msitools)"
 [ -f "$msi" ] || fail "no installer $msi"
 [ -f "$newer" ] || fail "no installer $newer"
 

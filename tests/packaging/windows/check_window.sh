@@ -13,21 +13,23 @@
 #   check_window.sh GLOBINA_EXE|GLOBINA_ZIP WINDOW_PROBE_EXE [SCREENSHOT.png]
 #
 # Wine runs in $WINEPREFIX, or in a prefix of its own when that is unset. Exits 77
-# (CTest's skip) where Wine, Xvfb or ImageMagick is missing.
+# (CTest's skip), or 1 in CI (tests/support/environment.sh), where Wine, Xvfb or
+# ImageMagick is missing.
 set -uo pipefail
 usage="usage: $0 GLOBINA_EXE|GLOBINA_ZIP WINDOW_PROBE_EXE [SCREENSHOT.png]"
 exe=${1:?$usage}
 probe=${2:?$usage}
 screenshot=${3:-}
+# shellcheck source=SCRIPTDIR/../../support/environment.sh
+. "$(dirname "$0")/../../support/environment.sh"
 
-skip() { echo "SKIP: $*" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 wine=/usr/lib/wine/wine64
 wineserver=/usr/lib/wine/wineserver
-[ -x "$wine" ] && [ -x "$wineserver" ] || skip "Wine is missing (Debian package wine64)"
-command -v Xvfb >/dev/null || skip "Xvfb is missing (Debian package xvfb)"
+[ -x "$wine" ] && [ -x "$wineserver" ] || environment_missing "Wine is missing (Debian package wine64)"
+command -v Xvfb >/dev/null || environment_missing "Xvfb is missing (Debian package xvfb)"
 command -v import >/dev/null && command -v convert >/dev/null \
-  || skip "ImageMagick's import and convert are missing (Debian package imagemagick)"
+  || environment_missing "ImageMagick's import and convert are missing (Debian package imagemagick)"
 [ -f "$exe" ] || fail "no program $exe"
 [ -f "$probe" ] || fail "no window probe $probe"
 

@@ -13,8 +13,8 @@ Run it inside tests/ui/a11y/with-atspi-bus:
 
     tests/ui/a11y/with-atspi-bus /usr/bin/python3 tests/ui/a11y/atspi_check.py build/app/globina
 
-Exits 0 when everything holds, 1 with the failures marked FAIL otherwise, 77
-(CTest's skip) without pyatspi.
+Exits 0 when everything holds, 1 with the failures marked FAIL otherwise; without
+pyatspi 77 (CTest's skip), or 1 in CI.
 """
 
 import sys

@@ -4,7 +4,8 @@
 bus, its tree walked, the texts it shows, and the record of checks that held or failed.
 
 Imported by atspi_check.py and orca_check.py, which run as scripts from this folder.
-Exits 77 (CTest's skip) on import without pyatspi.
+Ends the check on import without pyatspi: 77 (CTest's skip), or 1 in CI
+(tests/support/environment.py).
 """
 
 import os
@@ -12,12 +13,14 @@ import subprocess
 import sys
 import time
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+from environment import environment_missing  # noqa: E402
+
 try:
     import pyatspi
     from gi.repository import GLib
 except ImportError as error:
-    print(f"SKIP: pyatspi is missing (Debian package python3-pyatspi): {error}", file=sys.stderr)
-    sys.exit(77)
+    environment_missing(f"pyatspi is missing (Debian package python3-pyatspi): {error}")
 
 APPLICATION = "Globina"
 QUESTIONS = {"Ktorý z daných štátov má väčšiu rozlohu?",

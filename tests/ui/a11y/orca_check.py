@@ -38,8 +38,9 @@ Run it inside tests/ui/a11y/with-atspi-bus:
 Orca runs in a PID namespace of its own: at start it refuses to run beside any other
 Orca of the same user, and on a shared machine there may be one. It has no speech
 server, so nothing waits on a sound card; Orca logs what it speaks all the same.
-Exits 0 when everything holds, 1 with the failures marked FAIL, 77 (CTest's skip)
-where Orca, xdotool, espeak-ng or a PID namespace is missing or Orca does not start.
+Exits 0 when everything holds, 1 with the failures marked FAIL; where Orca, xdotool,
+espeak-ng or a PID namespace is missing or Orca does not start, 77 (CTest's skip), or
+1 in CI (tests/support/environment.py).
 """
 
 import ctypes
@@ -57,6 +58,7 @@ from atspi_reader import (QUESTIONS, VERDICTS, HEADINGS,  # noqa: E402
                           SPOKEN_VERDICTS, application, check, failures, find_all, notice_text,
                           pump, pyatspi, said_with_name, showing, start_program, stop, summary,
                           wait_for)
+from environment import environment_missing  # noqa: E402
 
 from gi.repository import Atspi  # noqa: E402
 
@@ -103,11 +105,6 @@ LIST_ROLES = (" kombinované pole", " combo box")
 # after it, chosen before, give figures of five to seven digits.
 FIGURE_TABLE = [("type:vati", "Vatikán"), ("type:nau", "Nauru"), ("type:rus", "Rusko"),
                 ("type:dán", "Dánsko"), ("Up", "Čína")]
-
-
-def skip(reason):
-    print(f"SKIP: {reason}", file=sys.stderr)
-    sys.exit(77)
 
 
 class Speech:
@@ -687,11 +684,12 @@ def main():
     for tool, package in (("orca", "orca"), ("xdotool", "xdotool"), ("unshare", "util-linux"),
                           ("espeak-ng", "espeak-ng")):
         if not shutil.which(tool):
-            skip(f"{tool} is missing (Debian package {package})")
+            environment_missing(f"{tool} is missing (Debian package {package})")
     work = tempfile.mkdtemp(prefix="globina-orca.")
     started = start_orca(work)
     if started is None:
-        skip("no PID namespace can be made for Orca, which refuses to run beside another")
+        environment_missing(
+            "no PID namespace can be made for Orca, which refuses to run beside another")
     orca, debug = started
     program = None
     try:
@@ -702,7 +700,7 @@ def main():
         if speech.offset == 0 or orca.poll() is not None:
             with open(os.path.join(work, "orca.log")) as log:
                 print(log.read()[-2000:], file=sys.stderr)
-            skip("Orca did not start speaking within 30 s")
+            environment_missing("Orca did not start speaking within 30 s")
         speech.settle()
         speech.read()
         speech.faults.clear()

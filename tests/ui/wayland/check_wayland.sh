@@ -9,10 +9,13 @@
 #
 #   check_wayland.sh GLOBINA QT_WAYLAND_PLUGIN APP_ID VERSION [SCREENSHOT.png]
 #
-# Exits 77 (CTest's skip) where weston or Qt's Wayland plugin (qt6-wayland) is missing.
+# Exits 77 (CTest's skip), or 1 in CI (tests/support/environment.sh), where weston or
+# Qt's Wayland plugin (qt6-wayland) is missing.
 set -uo pipefail
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=SCRIPTDIR/../../support/environment.sh
+. "$here/../../support/environment.sh"
 
-skip() { echo "SKIP: $*" >&2; exit 77; }
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 [ $# -ge 4 ] || { echo "usage: $0 GLOBINA QT_WAYLAND_PLUGIN APP_ID VERSION [SCREENSHOT.png]" >&2; exit 2; }
@@ -21,10 +24,10 @@ plugin=$2
 app_id=$3
 version=$4
 screenshot=${5:-}
-command -v weston >/dev/null || skip "weston is missing (Debian package weston)"
-[ -f "$plugin" ] || skip "Qt's Wayland plugin $plugin is missing (Debian package qt6-wayland)"
+command -v weston >/dev/null || environment_missing "weston is missing (Debian package weston)"
+[ -f "$plugin" ] || environment_missing "Qt's Wayland plugin $plugin is missing (Debian package qt6-wayland)"
 if [ -n "$screenshot" ]; then
-  command -v weston-screenshooter >/dev/null || skip "weston-screenshooter is missing"
+  command -v weston-screenshooter >/dev/null || environment_missing "weston-screenshooter is missing"
 fi
 
 # A runtime folder and socket of this run's own: other runs may have a compositor up.
