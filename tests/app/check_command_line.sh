@@ -94,7 +94,11 @@ for entry in "${cases[@]}"; do
     argv=("${argv[@]:1}")
   fi
   [ "$mode" = @cmd ] && command=("${emulator[@]}" cmd /c "$shown")
-  run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" timeout 3)
+  # A case that must open the window is stopped after 3 s; one that must exit has a
+  # minute, as a program built with the sanitizers on a busy machine needs more than 3 s.
+  limit=60
+  [ "$want" -ne 124 ] || limit=3
+  run=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM XDG_RUNTIME_DIR="$tmp" timeout "$limit")
   : >"$tmp/raw-con"
   case $mode in
     @pipe)
