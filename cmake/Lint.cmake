@@ -7,11 +7,16 @@ if(NOT CMAKE_CXX_CLANG_TIDY)
   return()
 endif()
 
-# A changed .clang-tidy checks every unit again: its digest is part of each compile
-# command, and the tree is configured again when it changes.
-set(config ${PROJECT_SOURCE_DIR}/.clang-tidy)
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${config})
-file(SHA256 ${config} digest)
+# A changed .clang-tidy checks every unit again: the digest of both is part of each
+# compile command, and the tree is configured again when one changes.
+set(configs ${PROJECT_SOURCE_DIR}/.clang-tidy ${PROJECT_SOURCE_DIR}/tests/.clang-tidy)
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS ${configs})
+set(texts "")
+foreach(config IN LISTS configs)
+  file(READ ${config} text)
+  string(APPEND texts "${text}")
+endforeach()
+string(SHA256 digest "${texts}")
 string(SUBSTRING ${digest} 0 16 digest)
 add_compile_definitions(GLOBINA_LINT_CONFIG=${digest})
 

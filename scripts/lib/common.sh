@@ -63,7 +63,7 @@ TEST_PACKAGES=(
 # llvm-symbolizer for readable sanitizer reports, and the linters.
 CHECK_PACKAGES=(
   clang libclang-rt-14-dev llvm
-  clang-tidy clang-format cppcheck
+  clang-tidy clang-format cppcheck reuse
 )
 
 # The builds for other platforms: compilers, emulators, and the arm64 libraries
