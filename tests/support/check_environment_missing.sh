@@ -49,7 +49,7 @@ expect() {
 }
 
 expect ui_wayland_check 'weston is missing' \
-  "$BASH" "$source_dir/tests/ui/wayland/check_wayland.sh" globina qt-wayland-plugin app.id
+  "$BASH" "$source_dir/tests/ui/wayland/check_wayland.sh" globina qt-wayland-plugin app.id any-version
 expect ui_atspi_check 'Xvfb is missing' \
   "$BASH" "$source_dir/tests/ui/a11y/with-atspi-bus" /usr/bin/python3 "$source_dir/tests/ui/a11y/atspi_check.py" globina
 # Without pyatspi the AT-SPI reader it imports ends it first, through the same helper.
