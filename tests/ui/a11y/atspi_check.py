@@ -17,6 +17,7 @@ Exits 0 when everything holds, 1 with the failures marked FAIL otherwise; withou
 pyatspi 77 (CTest's skip), or 1 in CI.
 """
 
+import os
 import sys
 
 from atspi_reader import (HEADINGS, QUESTIONS, SPOKEN_VERDICTS, VERDICTS, GLib, application,
@@ -24,7 +25,7 @@ from atspi_reader import (HEADINGS, QUESTIONS, SPOKEN_VERDICTS, VERDICTS, GLib, 
                           pump, pyatspi, said_with_name, showing, start_program, stop, summary,
                           value, wait_for)
 
-WINDOW = "Globina 1.0"
+WINDOW = "Globina " + os.environ["GLOBINA_VERSION"]  # from CTest
 PAGES = ["Porovnaj štáty", "Nastavenia", "Informácie o štátoch"]
 INFORMATION_BARS = ["Rozloha", "Rozloha Slovenska", "Počet obyvateľov",
                     "Počet obyvateľov Slovenska"]

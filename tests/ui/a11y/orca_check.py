@@ -582,7 +582,8 @@ def play(program, speech, launched):
     subprocess.run(["xdotool", "windowfocus", window_id(program.pid)], check=False)
     speech.settle()
     spoken = speech.read()
-    check(any("Globina 1.0" in said for said in spoken), f"Orca names the window: {spoken}")
+    title = "Globina " + os.environ["GLOBINA_VERSION"]  # from CTest
+    check(any(title in said for said in spoken), f"Orca names the window: {spoken}")
     question = [label for label in window.labels("Porovnaj štáty") if label in QUESTIONS]
     told = notices(spoken, window.notice_line())
     check(len(question) == 1 and len(told) == 1 and told[0].startswith(question[0])
