@@ -4,6 +4,11 @@
 
 #include <QtCore/qt_windows.h>
 
+#include <QtGui/private/qguiapplication_p.h>
+#include <qpa/qplatformaccessibility.h>
+#include <qpa/qplatformintegration.h>
+#include <QAccessible>
+#include <QComboBox>
 #include <QGuiApplication>
 #include <QObject>
 #include <QString>
@@ -181,12 +186,34 @@ private:
     LiveRegionProvider* FProvider = nullptr;
 };
 
+QAccessible::UpdateHandler passedOverHandler = nullptr;
+
+// What Qt would raise besides for a notice, kept from UI Automation: the line's focus,
+// of a nameless text without the keyboard's, which NVDA drops and Narrator may follow;
+// and the state list's new value, a notification of the state's name that supersedes
+// what is being said and would cut the notice short.
+void KeepQtsNoticesBack(QAccessibleEvent* event) {
+    if (event->type() == QAccessible::Focus && qobject_cast<TNoticeLine*>(event->object())) return;
+    if (event->type() == QAccessible::ValueChanged && qobject_cast<QComboBox*>(event->object()))
+        return;
+    if (passedOverHandler) {
+        passedOverHandler(event);
+    } else if (QPlatformAccessibility* platform =
+                   QGuiApplicationPrivate::platformIntegration()->accessibility()) {
+        platform->notifyAccessibilityUpdate(event);
+    }
+}
+
 }  // namespace
 
 void SpeakThroughLiveRegion(TNotice* notice) {
     // The offscreen platform's windows are no native windows.
-    if (notice && QGuiApplication::platformName() == QLatin1String("windows"))
-        new LiveRegion(notice);
+    if (!notice || QGuiApplication::platformName() != QLatin1String("windows")) return;
+    new LiveRegion(notice);
+    [[maybe_unused]] static const bool keptBack = [] {
+        passedOverHandler = QAccessible::installUpdateHandler(KeepQtsNoticesBack);
+        return true;
+    }();
 }
 
 }  // namespace globina

@@ -6,7 +6,8 @@
 // focus, which NVDA drops, and nothing of the one at start or at a page turn. Here each
 // notice is said by a polite live region: a native child window of the main window, of no
 // size, whose UI Automation element is a text named after the notice and raises a
-// live-region change with each new one, which NVDA and Narrator speak.
+// live-region change with each new one, which NVDA and Narrator speak. Qt's own events
+// for the notices are then kept from UI Automation.
 
 namespace globina {
 

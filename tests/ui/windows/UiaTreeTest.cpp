@@ -207,15 +207,13 @@ void UiaTreeTest::invokeAnswersAndTheNoticeIsSaid() {
     QCOMPARE(said, QStringList{FWindow->Notice->Text()});
     for (const std::string& name : {answered.Name1, answered.Name2})
         QVERIFY2(said.front().contains(SpokenName(name)), qPrintable(said.front()));
-    // Qt's own event for the notice: the focus of a text that has not the keyboard's,
-    // which NVDA passes over.
-    QVERIFY(std::any_of(events.begin(), events.end(), [](const uia::RaisedEvent& event) {
-        return event.Event == UIA_AutomationFocusChangedEventId &&
-               event.ControlType == UIA_TextControlTypeId && !event.HasKeyboardFocus;
-    }));
+    // Nothing else: Qt's focus of the notice's nameless line is kept back.
+    QCOMPARE(events.size(), std::size_t{1});
 
-    Print(QStringLiteral("The quiz page as the provider gives it after an answer:"));
-    for (const QString& line : page.Tree()) Print(QStringLiteral("  ") + line);
+    Print(
+        QStringLiteral("The window with the quiz page in front, as the provider gives it "
+                       "after an answer:"));
+    for (const QString& line : FRoot.Tree()) Print(QStringLiteral("  ") + line);
 }
 
 void UiaTreeTest::radiosSayTheSelectedOne() {
@@ -312,6 +310,12 @@ void UiaTreeTest::choiceFillsTheProfile() {
     QVERIFY(!said.isEmpty());
     QCOMPARE(said.back(), FWindow->Notice->Text());
     QVERIFY2(said.back().startsWith(QStringLiteral("Slovensko. ")), qPrintable(said.back()));
+    // Nor a notification of the list's new value, which would cut the notice short, nor
+    // the line's focus.
+    for (const uia::RaisedEvent& event : events) {
+        QVERIFY2(event.NotificationText.isEmpty(), qPrintable(event.NotificationText));
+        QVERIFY(event.Event != UIA_AutomationFocusChangedEventId || event.HasKeyboardFocus);
+    }
 }
 
 int main(int argc, char* argv[]) {
