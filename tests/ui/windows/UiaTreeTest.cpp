@@ -307,15 +307,13 @@ void UiaTreeTest::choiceFillsTheProfile() {
     const std::vector<uia::RaisedEvent> events = uia::TakeRaisedEvents();
     Report("after the choice", events);
     const QStringList said = LiveRegionTexts(events);
-    QVERIFY(!said.isEmpty());
-    QCOMPARE(said.back(), FWindow->Notice->Text());
-    QVERIFY2(said.back().startsWith(QStringLiteral("Slovensko. ")), qPrintable(said.back()));
-    // Nor a notification of the list's new value, which would cut the notice short, nor
-    // the line's focus.
-    for (const uia::RaisedEvent& event : events) {
-        QVERIFY2(event.NotificationText.isEmpty(), qPrintable(event.NotificationText));
-        QVERIFY(event.Event != UIA_AutomationFocusChangedEventId || event.HasKeyboardFocus);
-    }
+    // One live-region change for each state chosen on the way, Slovensko last, and nothing
+    // else: neither a notification of the list's new value, which would cut the notice
+    // short, nor the focus of the notice's line.
+    QCOMPARE(said.size(), static_cast<qsizetype>(events.size()));
+    const QString last = said.isEmpty() ? QString() : said.back();
+    QCOMPARE(last, FWindow->Notice->Text());
+    QVERIFY2(last.startsWith(QStringLiteral("Slovensko. ")), qPrintable(last));
 }
 
 int main(int argc, char* argv[]) {
