@@ -207,6 +207,8 @@ public:
         if (!Item()->isEnabled()) return;
         if (action == toggleAction())
             Item()->toggle();
+        else if (action == pressAction())
+            Item()->click();  // UI Automation's Select presses a radio button, as a click does
         else
             QAccessibleWidget::doAction(action);
     }
@@ -257,7 +259,9 @@ public:
         return {};
     }
     void doAction(const QString& action) override {
-        if (action != showMenuAction() && action != pressAction()) return;
+        // The focus too, which UI Automation's SetFocus asks for.
+        if (action != showMenuAction() && action != pressAction())
+            return QAccessibleWidget::doAction(action);
         if (List()->view()->isVisible())
             List()->hidePopup();
         else

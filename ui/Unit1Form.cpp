@@ -30,6 +30,9 @@
 #include "ui/Unit1Controls.h"
 #include "ui/widgets/TGauge.h"
 #include "ui/widgets/TNotice.h"
+#ifdef Q_OS_WIN
+#include "ui/windows/LiveRegion.h"
+#endif
 
 namespace globina {
 
@@ -77,6 +80,9 @@ Tf::Tf(QWidget* parent)
     BuildSettingsPage();
     BuildInformationPage();
     Notice = new TNotice(this);  // in a bar of its own, a child of the window
+#ifdef Q_OS_WIN
+    SpeakThroughLiveRegion(Notice);
+#endif
     FGreeting = new QTimer(this);
     FGreeting->setSingleShot(true);
     FGreeting->setInterval(0);

@@ -630,6 +630,10 @@ void AccessibilityTest::stateListLabelledByItsCaption() {
     QCOMPARE(list->text(QAccessible::Description), QString());
     // No value interface: Qt's bridge would tell of a choice as a number.
     QVERIFY(!list->valueInterface());
+    // Its focus action, which UI Automation's SetFocus asks for, gives it the focus.
+    f.PageControl1->setFocus();
+    list->actionInterface()->doAction(QAccessibleActionInterface::setFocusAction());
+    QCOMPARE(f.focusWidget(), f.ComboBox1);
 }
 
 void AccessibilityTest::radioGroupTitleReadWithoutItsSpaces() {
@@ -662,11 +666,17 @@ void AccessibilityTest::radioGroupTitleReadWithoutItsSpaces() {
         QVERIFY(item->actionInterface()->actionNames().contains(
             QAccessibleActionInterface::toggleAction()));
     }
-    // Toggled through its action, as a reader does, the item is chosen.
-    QAbstractButton* first = f.RadioGroup1Items->button(0);
-    Interface(first)->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
-    QVERIFY(first->isChecked());
-    QVERIFY(Interface(first)->state().checked);
+    // Toggled through its action, as Orca does, or pressed, as UI Automation's Select
+    // does, the item is chosen.
+    const std::pair<int, QString> actions[] = {{0, QAccessibleActionInterface::toggleAction()},
+                                               {1, QAccessibleActionInterface::pressAction()}};
+    for (const auto& [index, action] : actions) {
+        QAbstractButton* item = f.RadioGroup1Items->button(index);
+        Interface(item)->actionInterface()->doAction(action);
+        QVERIFY2(item->isChecked(), qPrintable(action));
+        QVERIFY(Interface(item)->state().checked);
+        QCOMPARE(f.RadioGroup1ItemIndex(), index);
+    }
 }
 
 void AccessibilityTest::pageStackIsAPlainContainer() {
