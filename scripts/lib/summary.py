@@ -66,10 +66,13 @@ def main(root, stages_xml, started_file):
             continue
         tree = os.path.basename(os.path.dirname(path))
         for case in cases(path):
-            if case.find("skipped") is not None:
-                skipped.append((tree, case.get("name"), reason(case)))
-            for inner, why in inner_skips(case.findtext("system-out") or ""):
-                skipped.append((tree, f"{case.get('name')}: {inner}", why))
+            name = case.get("name")
+            inner = list(inner_skips(case.findtext("system-out") or ""))
+            # A test skipped as a whole is named once, with the reason its case gave.
+            if case.find("skipped") is not None and not inner:
+                skipped.append((tree, name, reason(case)))
+            for case_name, why in inner:
+                skipped.append((tree, name if case_name == name else f"{name}: {case_name}", why))
     print(f"== tests skipped in the stages: {len(skipped) or 'none'}")
     for tree, name, why in skipped:
         print(f"  {tree}: {name}: {why}")
