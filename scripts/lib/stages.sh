@@ -74,31 +74,37 @@ configure_afresh_for_qt() {
 
 # The whole program for Windows x86-64: MinGW-w64 against the static Qt that
 # scripts/build-qt windows makes from Debian's source (once per machine), the
-# build-time programs from the default build. Its tests, the window on Wine's own
-# windows platform and the installer's round trip among them, run under Wine, in the
-# prefix and with the locales that the windows test preset names.
-test_windows_program() {
+# build-time programs from the default build.
+build_windows_program() {
   local dir
   dir=$(build_dir windows)
   build_project
   build_windows_qt
   GLOBINA_WINDOWS_QT=$("$ROOT/scripts/build-qt" windows --print-prefix)
-  export GLOBINA_WINDOWS_QT WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
+  export GLOBINA_WINDOWS_QT
   configure_afresh_for_qt "$dir" "$GLOBINA_WINDOWS_QT"
+  build_preset windows
+}
+
+# Its tests, the window on Wine's own windows platform and the installer's round trip
+# among them, run under Wine, in the prefix and with the locales that the windows test
+# preset names.
+test_windows_program() {
+  local dir
+  dir=$(build_dir windows)
+  export WINEPREFIX="$dir/wine" WINEDEBUG=-all LOCPATH="$dir/locales"
   # The stage's exit, passed or failed, stops the Wine server its prefix and tests start.
   # shellcheck disable=SC2034  # read when the stage ends (scripts/lib/stage)
   STAGE_CLEANUP=stop_wine
   make_wine_locales
   make_wine_prefix
-  run_workflow windows
+  (cd "$ROOT" && run ctest --preset windows) || die "the Windows program's tests failed"
 }
 
 # The whole program for the browser: the Qt for WebAssembly that scripts/build-qt web
 # makes from Debian's source (once per machine), the build-time programs from the
-# default build. Its checks run the programs in headless Chromium through
-# puppeteer-core (tests/web, installed from its package-lock.json); bench/web's
-# figures are printed once on two cores, and no figure fails the stage.
-test_browser_program() {
+# default build.
+build_browser_program() {
   build_project
   use_emscripten
   build_web_qt
@@ -106,6 +112,13 @@ test_browser_program() {
   export GLOBINA_WEB_QT
   configure_afresh_for_qt "$(build_dir web)" "$GLOBINA_WEB_QT"
   build_preset web
+}
+
+# Its checks run the programs in headless Chromium through puppeteer-core (tests/web,
+# installed from its package-lock.json); bench/web's figures are printed once on two
+# cores, and no figure fails the stage.
+test_browser_program() {
+  use_emscripten
   (cd "$ROOT/tests/web" && run npm ci --no-audit --no-fund --loglevel=error) \
     || die "npm ci could not install the browser checks' packages (tests/web/package-lock.json)"
   local checks=0
