@@ -9,8 +9,9 @@ WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium python3-fontt
 # The browser checks' node and npm (tests/web): Debian's where the machine has no npm
 # of its own; a node from elsewhere, nodesource's, brings its own npm. Besides
 # Chromium, the other two engines: Firefox ESR, and WebKitGTK's MiniBrowser with its
-# WebDriver, each on an Xvfb display of its own with Mesa's software GL.
-BROWSER_CHECK_PACKAGES=(nodejs firefox-esr webkit2gtk-driver xvfb libgl1-mesa-dri)
+# WebDriver (and the locales WebKitGTK takes its language from), each on an Xvfb display
+# of its own with Mesa's software GL.
+BROWSER_CHECK_PACKAGES=(nodejs firefox-esr webkit2gtk-driver locales xvfb libgl1-mesa-dri)
 command -v npm >/dev/null || BROWSER_CHECK_PACKAGES+=(npm)
 
 # Emscripten's toolchain file and the environment emcc needs, as the hidden preset

@@ -137,7 +137,8 @@ export async function openTab(browser, engine, { width = 640, height = 480, scal
     },
     pressKeys: async (key, modifiers = []) => {
       for (const modifier of modifiers) await page.keyboard.down(modifier);
-      await page.keyboard.press(key);
+      // WebDriver BiDi knows the space bar by its character alone.
+      await page.keyboard.press(!cdp && key === 'Space' ? ' ' : key);
       for (const modifier of [...modifiers].reverse()) await page.keyboard.up(modifier);
     },
     liveRegion: () => (cdp ? liveRegionInTree(cdp) : liveRegionInPage(page)),

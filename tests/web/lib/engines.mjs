@@ -50,13 +50,14 @@ export const lacks = (what) => engine.lacks[what] ?? false;
 // Every reason of an engine that cannot do a thing, for run.mjs.
 export const limitations = new Set(Object.values(engine.lacks));
 
-// Resolves to { browser, close() }; browser.newTab(options) opens a tab of its own.
-export async function launchEngine({ lang = 'sk-SK' } = {}) {
-  const launched = await engine.launch({ lang });
+// Resolves to { browser, close() } of the engine NAME (the run's when not given);
+// browser.newTab(options) opens a tab of its own.
+export async function launchEngine({ lang = 'sk-SK', name = engineName } = {}) {
+  const launched = await Engines[name].launch({ lang });
   if (launched.browser.newTab) return launched;
   const puppeteerBrowser = launched.browser;
   return {
-    browser: { engine: engineName, newTab: (options) => openTab(puppeteerBrowser, engineName, options) },
+    browser: { engine: name, newTab: (options) => openTab(puppeteerBrowser, name, options) },
     close: launched.close,
   };
 }

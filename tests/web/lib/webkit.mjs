@@ -4,8 +4,10 @@
 // display of its own, driven through WebKitWebDriver (Debian's webkit2gtk-driver) by
 // selenium-webdriver, and a tab of it as tests/web/lib/browser.mjs has Chromium's and
 // Firefox's: evaluate, waitForFunction, goto, reload, keys and clicks.
-import { spawn } from 'node:child_process';
-import { existsSync } from 'node:fs';
+import { execFileSync, spawn } from 'node:child_process';
+import { existsSync, mkdirSync, mkdtempSync, renameSync, rmSync } from 'node:fs';
+import { tmpdir } from 'node:os';
+import { join } from 'node:path';
 import { createServer } from 'node:net';
 import { Builder, Key } from 'selenium-webdriver';
 import { startDisplay } from './display.mjs';
@@ -26,18 +28,40 @@ const freePort = () => new Promise((resolve, reject) => {
   }).once('error', reject);
 });
 
+// A folder for LOCPATH that holds LOCALE (sk_SK, en_US) in UTF-8, made once with
+// localedef from Debian's locales: WebKitGTK's language is its process's locale, and
+// the machine need have none generated.
+function localeFolder(locale) {
+  const folder = join(tmpdir(), 'globina-locales');
+  const name = `${locale}.UTF-8`;
+  if (existsSync(join(folder, name, 'LC_CTYPE'))) return folder;
+  mkdirSync(folder, { recursive: true });
+  const work = mkdtempSync(join(folder, `.${name}-`));
+  try {
+    execFileSync('localedef', ['-i', locale, '-f', 'UTF-8', join(work, name)], { stdio: 'ignore' });
+    // Whole or not at all, should another check make it at the same time.
+    renameSync(join(work, name), join(folder, name));
+  } catch (error) {
+    if (!existsSync(join(folder, name, 'LC_CTYPE'))) throw new Error(`localedef could not make ${name} (Debian's locales): ${error.message}`);
+  } finally {
+    rmSync(work, { recursive: true, force: true });
+  }
+  return folder;
+}
+
 // Resolves to { browser, close() }: browser opens tabs, each a MiniBrowser of its own
 // (classic WebDriver has no contexts), so that no page meets an earlier one's cache,
-// service worker or storage. LANG is the language WebKitGTK takes from the locale.
+// service worker or storage; LANG is the language, which WebKitGTK takes from the locale.
 export async function launchWebKit({ lang = 'sk-SK' } = {}) {
   const binary = process.env.GLOBINA_MINIBROWSER ?? MiniBrowsers.find((file) => existsSync(file));
   if (!binary) throw new Error('no WebKitGTK MiniBrowser (Debian\'s libwebkit2gtk-4.1-0, with webkit2gtk-driver)');
   const display = await startDisplay();
   const port = await freePort();
   const locale = lang.replace('-', '_');
+  const locales = localeFolder(locale);
   const driver = spawn('WebKitWebDriver', [`--port=${port}`, '--host=127.0.0.1'], {
     stdio: 'ignore',
-    env: { ...process.env, ...display.env, LANGUAGE: locale, LANG: 'C.UTF-8' },
+    env: { ...process.env, ...display.env, LOCPATH: locales, LANGUAGE: locale, LANG: `${locale}.UTF-8`, LC_ALL: '' },
   });
   const stopped = new Promise((resolve) => driver.once('exit', resolve));
   driver.once('error', () => {});
