@@ -6,7 +6,7 @@
 // box, the page's live region (in Chromium as its accessibility tree holds it), and the
 // shipped page offline. Any error in a page's console fails the check it came in.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
 import { lacks } from './lib/engines.mjs';
 import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
 import { shippedFolder, startSession } from './lib/session.mjs';
@@ -22,17 +22,18 @@ const warnings = [];
 const clGreen = [0, 128, 0];
 const clSkyBlue = [166, 202, 240];
 
+// The run's browser, started when a check first needs it: a group whose checks bring
+// their own starts none.
 let session;
-before(async () => {
-  session = await startSession();
-});
+const sharedSession = () => (session ??= startSession());
 after(async () => {
-  await session?.close();
+  await (await session?.catch(() => null))?.close();
   if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
 });
 
 // Opens a program; FN runs with it; the page's console must then hold no error.
-async function withProgram(options, fn, where = session) {
+async function withProgram(options, fn, where) {
+  where ??= await sharedSession();
   const program = await openProgram(where.browser, where.url, options);
   try {
     await fn(program);
@@ -311,7 +312,8 @@ function glyphBeforeParenthesis(pixels, top) {
 describe('the decimal separator', () => {
   for (const [lang, separator] of [['sk-SK', ','], ['en-US', '.']]) {
     test(`is "${separator}" in the result lines under --lang=${lang}`, async () => {
-      const where = await startSession({ lang });
+      // The run's browser reads Slovak; another language needs a browser of its own.
+      const where = lang === 'sk-SK' ? await sharedSession() : await startSession({ lang });
       try {
         await withProgram({ scale: 2 }, async (program) => {
           const language = await program.page.evaluate(() => navigator.language);
@@ -320,7 +322,7 @@ describe('the decimal separator', () => {
           assert.equal(await separatorOnScreen(program), separator);
         }, where);
       } finally {
-        await where.close();
+        if (lang !== 'sk-SK') await where.close();
       }
     });
   }
@@ -359,6 +361,9 @@ describe('offline', () => {
           if (!(await program.page.evaluate(() => navigator.serviceWorker.controller !== null)))
             await program.page.reload({ waitUntil: 'load' });
           await program.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+          // The page reloaded under the worker loads the program before the server stops:
+          // a download cut short is an error in its console.
+          await program.page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: 60000 });
           await where.server.close();
           await program.page.reload({ waitUntil: 'load' });
           await program.page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: 60000 });
