@@ -4,7 +4,7 @@
 // do with it: keys, clicks and taps at the window's own coordinates, the live region
 // (as Chromium's accessibility tree has it, as the page has it elsewhere), and the
 // canvas's pixels from a screenshot. page is the engine's tab (tests/web/lib/engines.mjs).
-import { harmless } from './engines.mjs';
+import { harmless, lacks } from './engines.mjs';
 import { decodePng } from './png.mjs';
 
 export const WindowWidth = 392;
@@ -34,7 +34,12 @@ export async function openProgram(browser, url, {
 export class Program {
   constructor(tab, name) {
     this.page = tab;
-    this.cdp = tab.cdp;
+    // Where the engine has no DevTools, a check that needs them says so.
+    this.cdp = tab.cdp ?? {
+      send: async (method) => {
+        throw new Error(`${method}: ${lacks('devtools')}; a check that needs DevTools is marked { skip: lacks('devtools') }`);
+      },
+    };
     this.name = name;
     this.log = { errors: [], warnings: [] };
     this.origin = { x: 0, y: 0 };
