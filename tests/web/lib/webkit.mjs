@@ -104,7 +104,13 @@ class WebKitTab {
     this.session = session;
     this.log = { errors: [], warnings: [] };
     this.mouse = { click: (x, y) => this.clickAt(x, y) };
-    this.keyboard = { press: (key) => this.pressKeys(key) };
+    const key = (name) => Keys[name] ?? name;
+    this.keyboard = {
+      press: (name) => this.pressKeys(name),
+      down: (name) => this.session.actions().keyDown(key(name)).perform(),
+      up: (name) => this.session.actions().keyUp(key(name)).perform(),
+      type: (text) => this.session.actions().sendKeys(text).perform(),
+    };
   }
 
   async goto(url) {
