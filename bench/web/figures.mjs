@@ -1,21 +1,24 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser build's figures, in headless Chromium: globina's first frame against
-// the minimal window's (the floor of any Qt program on the page), the median of
-// several cold loads each, and the gzip -9 size of everything a pupil's browser
-// downloads for the page. It reports; it never fails on a figure. Run it on two
+// The browser build's figures: in each engine (Chromium, Firefox, WebKitGTK), globina's
+// first frame against the minimal window's (the floor of any Qt program on the page)
+// in the same engine, the median of several cold loads each; and, in Chromium, the
+// gzip -9 size of everything a pupil's browser downloads for the page. It reports; it never fails on a figure. Run it on two
 // cores as the goals are set: taskset -c 0,1 node bench/web/figures.mjs
-// Options: --runs N (9), GLOBINA_WEB_BUILD (the browser build's folder, build-web).
+// Options: --runs N (9), --engines chromium,firefox,webkit (all three),
+// GLOBINA_WEB_BUILD (the browser build's folder, build-web).
 import { readFileSync } from 'node:fs';
 import { join } from 'node:path';
 import { gzipSync } from 'node:zlib';
-import { launchChromium } from '../../tests/web/lib/browser.mjs';
+import { Engines, launchEngine } from '../../tests/web/lib/engines.mjs';
 import { decodePng } from '../../tests/web/lib/png.mjs';
 import { serve } from '../../tests/web/lib/server.mjs';
 import { checkFolders, shippedFolder, webBuildDir } from '../../tests/web/lib/session.mjs';
 
 const runsAt = process.argv.indexOf('--runs');
 const runs = runsAt > 0 ? Number(process.argv[runsAt + 1]) : 9;
+const enginesAt = process.argv.indexOf('--engines');
+const engines = enginesAt > 0 ? process.argv[enginesAt + 1].split(',') : Object.keys(Engines);
 const dir = webBuildDir();
 
 const median = (values) => {
@@ -25,41 +28,35 @@ const median = (values) => {
 };
 
 // Milliseconds from the navigation's start to the first screenshot in which the canvas
-// is no longer blank, in a browser context of its own: nothing cached.
+// is no longer blank, in a tab of its own: nothing cached. Screenshots are what every
+// engine's driver takes alike; a WebGL canvas cannot be read from the page.
 async function firstFrame(browser, url) {
-  const context = await browser.createBrowserContext();
+  const tab = await browser.newTab({ width: 640, height: 480 });
   try {
-    const page = await context.newPage();
-    await page.setViewport({ width: 640, height: 480 });
-    const cdp = await page.createCDPSession();
-    await cdp.send('Page.navigate', { url });
-    await page.waitForFunction((wanted) => location.href === wanted, { polling: 5 }, url);
-    const origin = await page.evaluate(() => performance.timeOrigin);
+    await tab.goto(url, { waitUntil: 'domcontentloaded' });
+    const origin = await tab.evaluate(() => performance.timeOrigin);
     const deadline = Date.now() + 60000;
     while (Date.now() < deadline) {
       const asked = Date.now();
-      const box = await page.evaluate(() => {
+      const box = await tab.evaluate(() => {
         const canvas = document.querySelector('canvas');
         if (!canvas) return null;
         const r = canvas.getBoundingClientRect();
-        return r.width > 0 ? { x: r.x, y: r.y, width: r.width, height: r.height } : null;
+        return r.width > 0 ? { x: Math.round(r.x), y: Math.round(r.y), width: Math.floor(r.width), height: Math.floor(r.height) } : null;
       });
       if (box) {
-        const { data } = await cdp.send('Page.captureScreenshot', {
-          format: 'png', optimizeForSpeed: true, clip: { ...box, scale: 1 },
-        });
-        const image = decodePng(Buffer.from(data, 'base64'));
-        const first = image.at(0, 0).join();
+        const image = decodePng(await tab.shot());
+        const first = image.at(box.x, box.y).join();
         let differing = 0;
-        for (let y = 0; y < image.height; y += 2)
-          for (let x = 0; x < image.width; x += 2) if (image.at(x, y).join() !== first) ++differing;
+        for (let y = 0; y < box.height; y += 2)
+          for (let x = 0; x < box.width; x += 2) if (image.at(box.x + x, box.y + y).join() !== first) ++differing;
         if (differing > 50) return asked - origin;
       }
       await new Promise((resolve) => setTimeout(resolve, 10));
     }
     throw new Error(`${url}: no frame within a minute`);
   } finally {
-    await context.close();
+    await tab.closeTab();
   }
 }
 
@@ -85,39 +82,49 @@ function downloadSize(folders, served) {
 // The first frames on the checks' page, which loads either program alike.
 const shipped = shippedFolder(dir);
 const server = await serve(checkFolders(dir));
-const chromium = await launchChromium({ lang: 'sk-SK' });
+const mark = (ok) => (ok ? 'within the goal' : 'OVER the goal');
 try {
-  const times = { globina: [], minimal_window: [] };
-  for (let run = 0; run < runs; ++run)
-    for (const program of run % 2 ? ['minimal_window', 'globina'] : ['globina', 'minimal_window'])
-      times[program].push(await firstFrame(chromium.browser, `${server.url}?program=${program}`));
+  for (const name of engines) {
+    const { title } = Engines[name];
+    let launched;
+    try {
+      launched = await launchEngine({ lang: 'sk-SK', name });
+      const times = { globina: [], minimal_window: [] };
+      for (let run = 0; run < runs; ++run)
+        for (const program of run % 2 ? ['minimal_window', 'globina'] : ['globina', 'minimal_window'])
+          times[program].push(await firstFrame(launched.browser, `${server.url}?program=${program}`));
+      const globina = median(times.globina);
+      const floor = median(times.minimal_window);
+      console.log(`${title}: first frame (median of ${runs} cold loads): globina ${globina.toFixed(0)} ms ` +
+        `[${times.globina.map((t) => t.toFixed(0)).join(' ')}], minimal window ${floor.toFixed(0)} ms ` +
+        `[${times.minimal_window.map((t) => t.toFixed(0)).join(' ')}]`);
+      console.log(`${title}: first frame ratio: ${(globina / floor).toFixed(2)}× the minimal window (goal ≤ 1.2×: ${mark(globina / floor <= 1.2)})`);
+      console.log(`${title}: first frame: ${(globina / 1000).toFixed(2)} s (goal < 1.5 s on two cores: ${mark(globina < 1500)})`);
+    } catch (error) {
+      console.log(`${title}: no first-frame figures: ${error.message}`);
+    } finally {
+      await launched?.close();
+    }
+  }
+
   // What a pupil downloads: the shipped page's requests where it is built, else the
   // check page's and the program's.
   const folders = shipped ? [shipped] : checkFolders(dir);
   const downloads = shipped ? await serve(folders) : server;
   downloads.served.clear();
+  const chromium = await launchEngine({ lang: 'sk-SK', name: 'chromium' });
   try {
-    const context = await chromium.browser.createBrowserContext();
-    const page = await context.newPage();
-    await page.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { waitUntil: 'networkidle0', timeout: 120000 });
+    const tab = await chromium.browser.newTab();
+    await tab.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { waitUntil: 'networkidle0', timeout: 120000 });
     await new Promise((resolve) => setTimeout(resolve, 2000));
-    await context.close();
+    await tab.closeTab();
   } finally {
+    await chromium.close();
     if (downloads !== server) await downloads.close();
   }
   const download = downloadSize(folders, downloads.served);
-
-  const globina = median(times.globina);
-  const floor = median(times.minimal_window);
-  const mark = (ok) => (ok ? 'within the goal' : 'OVER the goal');
-  console.log(`first frame (median of ${runs} cold loads): globina ${globina.toFixed(0)} ms ` +
-    `[${times.globina.map((t) => t.toFixed(0)).join(' ')}], minimal window ${floor.toFixed(0)} ms ` +
-    `[${times.minimal_window.map((t) => t.toFixed(0)).join(' ')}]`);
-  console.log(`first frame ratio: ${(globina / floor).toFixed(2)}× the minimal window (goal ≤ 1.2×: ${mark(globina / floor <= 1.2)})`);
-  console.log(`first frame: ${(globina / 1000).toFixed(2)} s (goal < 1.5 s on two cores: ${mark(globina < 1500)})`);
   console.log(`download, gzip -9: ${(download.bytes / 1e6).toFixed(2)} MB (goal < 4 MB: ${mark(download.bytes < 4e6)}), ` +
     `${shipped ? 'the shipped page' : 'the check page (no shipped folder built)'}: ${download.files.join(', ')}`);
 } finally {
-  await chromium.close();
   await server.close();
 }

@@ -3,12 +3,15 @@
 # Debian's emscripten as Qt for WebAssembly and the browser build use it.
 # shellcheck shell=bash
 
-# emscripten and its node modules; Chromium, the fonts' subsetter and zip for the
-# browser stage and the shipped folder.
-WEB_PACKAGES=(emscripten chromium chromium-driver python3-fonttools zip)
+# emscripten and its node modules; Chromium and Selenium, the fonts' subsetter and zip
+# for the browser stage and the shipped folder.
+WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium python3-fonttools zip)
 # The browser checks' node and npm (tests/web): Debian's where the machine has no npm
-# of its own; a node from elsewhere, nodesource's, brings its own npm.
-BROWSER_CHECK_PACKAGES=(nodejs)
+# of its own; a node from elsewhere, nodesource's, brings its own npm. Besides
+# Chromium, the other two engines: Firefox ESR, and WebKitGTK's MiniBrowser with its
+# WebDriver (and the locales WebKitGTK takes its language from), each on an Xvfb display
+# of its own with Mesa's software GL.
+BROWSER_CHECK_PACKAGES=(nodejs firefox-esr webkit2gtk-driver locales xvfb libgl1-mesa-dri)
 command -v npm >/dev/null || BROWSER_CHECK_PACKAGES+=(npm)
 
 # Emscripten's toolchain file and the environment emcc needs, as the hidden preset

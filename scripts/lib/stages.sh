@@ -114,9 +114,9 @@ build_browser_program() {
   build_preset web
 }
 
-# Its checks run the programs in headless Chromium through puppeteer-core (tests/web,
-# installed from its package-lock.json); bench/web's figures are printed once on two
-# cores, and no figure fails the stage.
+# Its checks run the programs in Chromium, Firefox and WebKitGTK (tests/web, through
+# puppeteer-core and selenium-webdriver from its package-lock.json); bench/web's
+# figures, each engine's, are printed once on two cores, and no figure fails the stage.
 test_browser_program() {
   use_emscripten
   (cd "$ROOT/tests/web" && run npm ci --no-audit --no-fund --loglevel=error) \

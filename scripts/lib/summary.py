@@ -30,12 +30,13 @@ def result(case):
 
 def inner_skips(output):
     """The cases that a test program skipped while the program itself passed: GoogleTest's
-    [  SKIPPED ] cases with the message before each, and Qt Test's SKIP lines."""
+    [  SKIPPED ] cases with the message before each, Qt Test's SKIP lines, and the browser
+    checks' cases that an engine cannot do (tests/web/run.mjs)."""
     found = {}
     message = ""
     for line in output.splitlines():
         gtest = re.match(r"\[  SKIPPED \] (\S+)", line)
-        qtest = re.match(r"SKIP   : (\S+) (.*)", line)
+        qtest = re.match(r"SKIP   : (\S+) (.*)", line) or re.match(r"SKIP in \w+: (.+?): (.*)", line)
         if gtest and "listed below" not in line and gtest.group(1) not in found:
             found[gtest.group(1)] = message or "skipped"
         elif qtest:
@@ -49,7 +50,7 @@ def inner_skips(output):
 
 def reason(case):
     output = case.findtext("system-out") or ""
-    found = re.search(r"SKIP: *(.+)", output)
+    found = re.search(r"SKIP(?: in \w+)?: *(.+)", output)
     if found:
         return found.group(1).strip()
     return case.find("skipped").get("message", "no reason given")

@@ -1,12 +1,13 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The browser build's program in headless Chromium, driven over the DevTools protocol:
+// The browser build's program in the engine of the run (tests/web/lib/engines.mjs):
 // its window, the quiz answered by clicks and keys, the settings, the information page
 // by every kind of input, the decimal separator of the browser's language, the error
-// box, the page's live region as Chromium's accessibility tree holds it, and the
+// box, the page's live region (in Chromium as its accessibility tree holds it), and the
 // shipped page offline. Any error in a page's console fails the check it came in.
 import assert from 'node:assert/strict';
-import { after, before, describe, test } from 'node:test';
+import { after, describe, test } from 'node:test';
+import { lacks } from './lib/engines.mjs';
 import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
 import { shippedFolder, startSession } from './lib/session.mjs';
 import { questionOf, saysFigure, spokenNames } from './lib/spoken.mjs';
@@ -21,17 +22,18 @@ const warnings = [];
 const clGreen = [0, 128, 0];
 const clSkyBlue = [166, 202, 240];
 
+// The run's browser, started when a check first needs it: a group whose checks bring
+// their own starts none.
 let session;
-before(async () => {
-  session = await startSession();
-});
+const sharedSession = () => (session ??= startSession());
 after(async () => {
-  await session?.close();
+  await (await session?.catch(() => null))?.close();
   if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
 });
 
 // Opens a program; FN runs with it; the page's console must then hold no error.
-async function withProgram(options, fn, where = session) {
+async function withProgram(options, fn, where) {
+  where ??= await sharedSession();
   const program = await openProgram(where.browser, where.url, options);
   try {
     await fn(program);
@@ -84,21 +86,22 @@ const isVerdict = (text) => /^(Správne|Nesprávne)\. /.test(text);
 const startQuestion = (said) => questionOf(said.find((text) => text.includes('?')), names);
 
 describe('the window', () => {
-  test('is 392 × 266 CSS pixels, green with the sky-blue credit line, sharp at twice the density', async () => {
-    for (const scale of [1, 2]) {
-      await withProgram({ scale }, async (program) => {
-        const canvas = program.canvas;
-        assert.equal(canvas.width, WindowWidth);
-        assert.equal(canvas.height, WindowHeight);
-        assert.deepEqual(canvas.backing, [WindowWidth * scale, WindowHeight * scale], 'the canvas backing');
-        const pixels = await program.pixels();
-        const at = (x, y) => pixels.at(Math.round(x * scale), Math.round(y * scale));
-        // The band above the pages, and the credit line's ends, clear of its text.
-        for (const [x, y] of [[4, 3], [196, 2], [388, 5]]) sameColour(at(x, y), clGreen, `the green band at ${x}, ${y}`);
-        for (const [x, y] of [[3, 259], [388, 262]]) sameColour(at(x, y), clSkyBlue, `the credit line at ${x}, ${y}`);
+  for (const scale of [1, 2]) {
+    test(`is 392 × 266 CSS pixels, green with the sky-blue credit line, sharp at ${scale}× the density`,
+      { skip: scale !== 1 && lacks('density') }, async () => {
+        await withProgram({ scale }, async (program) => {
+          const canvas = program.canvas;
+          assert.equal(canvas.width, WindowWidth);
+          assert.equal(canvas.height, WindowHeight);
+          assert.deepEqual(canvas.backing, [WindowWidth * scale, WindowHeight * scale], 'the canvas backing');
+          const pixels = await program.pixels();
+          const at = (x, y) => pixels.at(Math.round(x * scale), Math.round(y * scale));
+          // The band above the pages, and the credit line's ends, clear of its text.
+          for (const [x, y] of [[4, 3], [196, 2], [388, 5]]) sameColour(at(x, y), clGreen, `the green band at ${x}, ${y}`);
+          for (const [x, y] of [[3, 259], [388, 262]]) sameColour(at(x, y), clSkyBlue, `the credit line at ${x}, ${y}`);
+        });
       });
-    }
-  });
+  }
 });
 
 describe('the quiz', () => {
@@ -162,11 +165,9 @@ describe('the quiz', () => {
 });
 
 describe('the information page', () => {
-  test('states chosen by arrows, typed letters and an on-screen keyboard\'s text', async () => {
+  test('states chosen by arrows and typed letters', async () => {
     await withProgram({}, async (program) => {
-      await turnPage(program, 'ArrowRight', 'Nastavenia');
-      await turnPage(program, 'ArrowRight', 'Informácie o štátoch');
-      await pressUntil(program, 'Tab', (text) => text.includes(', zoznam'), 'the state list');
+      await openStateList(program);
       for (const [keys, state] of [[['ArrowDown'], 'Afganistan'], [['End'], 'Zimbabwe'],
         [['s', 'l', 'o', 'v'], 'Slovensko'], [['Home'], 'Afganistan'], [['ArrowDown'], 'Albánsko']]) {
         const count = (await program.said()).length;
@@ -177,16 +178,22 @@ describe('the information page', () => {
         // The next letters begin a new search.
         await new Promise((resolve) => setTimeout(resolve, 1000));
       }
+    });
+  });
+
+  test('a state chosen by an on-screen keyboard\'s text', { skip: lacks('insertText') }, async () => {
+    await withProgram({}, async (program) => {
+      await openStateList(program);
       // An on-screen keyboard's or an input method's text comes as input events alone.
       const count = (await program.said()).length;
-      await program.cdp.send('Input.insertText', { text: 'čí' });
+      await program.insertText('čí');
       const heard = await program.heard(count, (text) => text.startsWith('Čína.'), 'Čína\'s notice');
       assert.ok(heard.startsWith('Čína. '), `the live region after the inserted "čí": "${heard}"`);
       checkProfile(heard, 'Čína');
     });
   });
 
-  test('a tap opens the state list and a tap on an item chooses it', async () => {
+  test('a tap opens the state list and a tap on an item chooses it', { skip: lacks('touch') }, async () => {
     await withProgram({ touch: true }, async (program) => {
       const buttons = await answerButtons(program);
       const pageTop = buttons[0].y - 60; // the first button's middle is 60 pixels down its page
@@ -205,6 +212,13 @@ describe('the information page', () => {
     });
   });
 });
+
+// The information page, with the focus on its state list.
+async function openStateList(program) {
+  await turnPage(program, 'ArrowRight', 'Nastavenia');
+  await turnPage(program, 'ArrowRight', 'Informácie o štátoch');
+  await pressUntil(program, 'Tab', (text) => text.includes(', zoznam'), 'the state list');
+}
 
 // A state's notice: its name, then its area as the table has it.
 function checkProfile(notice, state) {
@@ -298,7 +312,8 @@ function glyphBeforeParenthesis(pixels, top) {
 describe('the decimal separator', () => {
   for (const [lang, separator] of [['sk-SK', ','], ['en-US', '.']]) {
     test(`is "${separator}" in the result lines under --lang=${lang}`, async () => {
-      const where = await startSession({ lang });
+      // The run's browser reads Slovak; another language needs a browser of its own.
+      const where = lang === 'sk-SK' ? await sharedSession() : await startSession({ lang });
       try {
         await withProgram({ scale: 2 }, async (program) => {
           const language = await program.page.evaluate(() => navigator.language);
@@ -307,7 +322,7 @@ describe('the decimal separator', () => {
           assert.equal(await separatorOnScreen(program), separator);
         }, where);
       } finally {
-        await where.close();
+        if (lang !== 'sk-SK') await where.close();
       }
     });
   }
@@ -346,6 +361,9 @@ describe('offline', () => {
           if (!(await program.page.evaluate(() => navigator.serviceWorker.controller !== null)))
             await program.page.reload({ waitUntil: 'load' });
           await program.page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 30000 });
+          // The page reloaded under the worker loads the program before the server stops:
+          // a download cut short is an error in its console.
+          await program.page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: 60000 });
           await where.server.close();
           await program.page.reload({ waitUntil: 'load' });
           await program.page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: 60000 });

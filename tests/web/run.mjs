@@ -1,33 +1,45 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Runs the browser checks whose names match the pattern given (all without one), as
-// node's own terminal reporter prints them. Exits 0 when they passed, 1 when one failed or
-// none matched, and 77 when every one was skipped, which CTest reports as skipped, never
-// as passed. A check skips only when what it needs is missing; in CI (CI=true) such a
-// skip fails, as tests/support/environment.sh makes the shell checks' skips fail.
-// Usage: node run.mjs [NAME_PATTERN]
+// Runs the browser checks whose names match the pattern given (all without one), of the
+// check files given (every tests/web/*.test.mjs without one), in the engine that
+// GLOBINA_ENGINE names (chromium, firefox or webkit; tests/web/lib/engines.mjs), and
+// prints them as TAP. Exits 0 when they passed, 1 when one failed or none matched, and 77
+// when every one was skipped, which CTest reports as skipped, never as passed. A check
+// skips when what it needs is missing, and in CI (CI=true) such a skip fails, as
+// tests/support/environment.sh makes the shell checks' skips fail; a check the engine
+// cannot do here skips with the engine's reason, in CI too, and is listed as such.
+// Usage: node run.mjs [NAME_PATTERN [CHECK_FILE...]]
 import { run } from 'node:test';
 import * as reporters from 'node:test/reporters';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
+import { join, resolve } from 'node:path';
 import { fileURLToPath } from 'node:url';
 
-if (!existsSync(fileURLToPath(new URL('node_modules/puppeteer-core', import.meta.url)))) {
-  console.error('error: puppeteer-core is not installed: npm ci --prefix tests/web');
-  process.exit(1);
+const here = fileURLToPath(new URL('.', import.meta.url));
+for (const name of ['puppeteer-core', 'selenium-webdriver']) {
+  if (!existsSync(join(here, 'node_modules', name))) {
+    console.error(`error: ${name} is not installed: npm ci --prefix tests/web`);
+    process.exit(1);
+  }
 }
+const { engine, limitations } = await import('./lib/engines.mjs');
 
 // node 20 reports the checks that the pattern leaves out as skipped, with this reason.
 const LEFT_OUT = 'test name does not match pattern';
 const inCi = process.env.CI === 'true';
 
-const file = fileURLToPath(new URL('browser.test.mjs', import.meta.url));
-const pattern = process.argv[2];
+const [pattern, ...named] = process.argv.slice(2);
+const files = named.length > 0 ? named.map((file) => resolve(file))
+  : readdirSync(here).filter((name) => name.endsWith('.test.mjs')).sort().map((name) => join(here, name));
 const counts = { passed: 0, skipped: 0, failed: 0 };
-const stream = run({ files: [file], timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
+const stream = run({ files, timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
 stream.on('test:pass', (event) => {
   if (event.details?.type === 'suite' || event.skip === LEFT_OUT) return;
   if (!event.skip) {
     ++counts.passed;
+  } else if (limitations.has(event.skip)) {
+    ++counts.skipped;
+    console.error(`SKIP in ${engine.title}: ${event.name}: ${event.skip}`);
   } else if (inCi) {
     ++counts.failed;
     console.error(`FAIL: ${event.name}: ${event.skip} (in CI a check whose environment cannot start fails)`);
@@ -41,7 +53,7 @@ stream.on('test:fail', (event) => {
 });
 stream.on('end', () => {
   if (counts.failed === 0 && counts.passed === 0 && counts.skipped === 0)
-    console.error(`FAIL: no browser check matches ${pattern}`);
+    console.error(`FAIL: no browser check matches ${pattern} in ${files.join(' ')}`);
   process.exitCode = counts.failed > 0 ? 1 : counts.passed > 0 ? 0 : counts.skipped > 0 ? 77 : 1;
 });
 // TAP: a line per check, readable in the stage's log and by any TAP tool.

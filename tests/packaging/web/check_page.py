@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 # SPDX-FileCopyrightText: 2026 The Globina developers
 # SPDX-License-Identifier: GPL-3.0-or-later
-"""Globina's page in headless Chromium, served from the shipped folder as a web server
+"""Globina's page in headless Chromium, driven by Selenium (Debian's python3-selenium)
+through chromedriver, served from the shipped folder as a web server
 serves it: the progress while the program loads, the window at its size in the middle
 of the page, the marks a screen reader goes by, the page's side of the program's calls
 (say and wantText) and those calls as a pupil's keys make them, a new build's files
@@ -13,20 +14,109 @@ where WebAssembly or WebGL is missing or the program cannot be loaded. With
 """
 
 import argparse
+import contextlib
 import functools
 import http.server
 import pathlib
 import re
+import os
 import shutil
 import sys
 import tempfile
 import threading
 import time
 
-sys.path.insert(0, str(pathlib.Path(__file__).resolve().parent))
-from webdriver import Chromium, WebDriverError  # noqa: E402
+from selenium import webdriver
+from selenium.common.exceptions import WebDriverException
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.by import By
+from selenium.webdriver.common.keys import Keys
 
 WIDTH, HEIGHT = 392, 266
+
+
+class Chromium:
+    """Headless Chromium through chromedriver, with the few calls the checks make."""
+
+    def __init__(self, driver):
+        self.driver = driver
+
+    def open(self, url):
+        self.driver.get(url)
+
+    def reload(self):
+        self.driver.refresh()
+
+    def run(self, script, *args):
+        """The value of a function body run in the page with ARGS as arguments."""
+        return self.driver.execute_script(script, *args)
+
+    def run_async(self, script, *args):
+        """Like run, for a body that calls its last argument with the value."""
+        return self.driver.execute_async_script(script, *args)
+
+    def devtools(self, command, **params):
+        return self.driver.execute_cdp_cmd(command, params)
+
+    def keys(self, *keys):
+        """Presses and releases each key in turn, as a real keyboard does."""
+        actions = ActionChains(self.driver)
+        for key in keys:
+            actions.key_down(key).key_up(key)
+        actions.perform()
+
+    def chord(self, *keys):
+        """Presses KEYS together and lets them go in the reverse order."""
+        actions = ActionChains(self.driver)
+        for key in keys:
+            actions.key_down(key)
+        for key in reversed(keys):
+            actions.key_up(key)
+        actions.perform()
+
+    def element(self, selector):
+        return self.driver.find_element(By.CSS_SELECTOR, selector)
+
+    def screenshot(self):
+        return self.driver.get_screenshot_as_png()
+
+    def wait(self, script, what, seconds=60, *args):
+        """Runs SCRIPT until it returns a true value, which is returned."""
+        deadline = time.monotonic() + seconds
+        while True:
+            value = self.run(script, *args)
+            if value:
+                return value
+            if time.monotonic() > deadline:
+                fail(f"waited {seconds} s for {what}")
+            time.sleep(0.05)
+
+
+@contextlib.contextmanager
+def chromium(extra_args=(), window=(800, 600)):
+    """The machine's Chromium and chromedriver (never ones downloaded), an empty profile."""
+    for tool in ("chromium", "chromedriver"):
+        if not shutil.which(tool):
+            fail(f"{tool} is not installed (scripts/lib/emscripten.sh lists it)")
+    profile = tempfile.mkdtemp(prefix="globina-chromium-")
+    options = webdriver.ChromeOptions()
+    options.binary_location = shutil.which("chromium")
+    for arg in ("--headless=new", "--disable-gpu",
+                # Chromium draws WebGL in software without a GPU only when asked to.
+                "--enable-unsafe-swiftshader", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync", f"--user-data-dir={profile}",
+                f"--window-size={window[0]},{window[1]}", *extra_args):
+        options.add_argument(arg)
+    if os.geteuid() == 0:
+        options.add_argument("--no-sandbox")
+    service = Service(executable_path=shutil.which("chromedriver"))
+    driver = webdriver.Chrome(service=service, options=options)
+    try:
+        yield Chromium(driver)
+    finally:
+        driver.quit()
+        shutil.rmtree(profile, ignore_errors=True)
 
 
 def fail(message):
@@ -154,15 +244,9 @@ def check_layout(browser):
           f"lang {lang}, title {title!r}")
 
 
-def element(browser, selector):
-    found = browser.session_call("POST", "/element", {"using": "css selector", "value": selector})
-    return next(iter(found.values()))
-
-
 def check_screen_reader_marks(browser):
-    canvas = element(browser, "#globina-canvas")
-    role = browser.session_call("GET", f"/element/{canvas}/computedrole")
-    label = browser.session_call("GET", f"/element/{canvas}/computedlabel")
+    canvas = browser.element("#globina-canvas")
+    role, label = canvas.aria_role, canvas.accessible_name
     tabindex = browser.run("return document.getElementById('globina-canvas').tabIndex;")
     if (role, label, tabindex) != ("application", "Globina", 0):
         fail(f"the canvas is role {role!r}, label {label!r}, tabindex {tabindex}")
@@ -289,8 +373,7 @@ def check_want_text(browser):
           "the canvas has the focus back")
 
 
-# WebDriver's codes of the keys.
-CTRL, SHIFT, RIGHT, TAB = "\ue009", "\ue008", "\ue014", "\ue004"
+CTRL, SHIFT, RIGHT, TAB = Keys.CONTROL, Keys.SHIFT, Keys.ARROW_RIGHT, Keys.TAB
 
 
 def check_program_asks_for_text(browser):
@@ -427,7 +510,7 @@ def check_without_server(browser, server):
 def check_message(folder, what, expected, refused=(), args=(), before_page=None):
     server = FolderServer(folder, refused)
     try:
-        with Chromium(args) as browser:
+        with chromium(args) as browser:
             if before_page:
                 browser.devtools("Page.addScriptToEvaluateOnNewDocument", source=before_page)
             browser.open(server.url)
@@ -453,7 +536,7 @@ def main():
     shutil.copytree(folder, served)
     server = FolderServer(served)
     try:
-        with Chromium() as browser:
+        with chromium() as browser:
             # The page as a browser window of 800 x 600 shows it, whatever headless
             # Chromium's own window leaves of it.
             browser.devtools("Emulation.setDeviceMetricsOverride", width=800, height=600,
@@ -476,7 +559,7 @@ def main():
             check_kept(browser, server, served)
             check_update(browser, served)
             check_without_server(browser, server)
-    except WebDriverError as error:
+    except WebDriverException as error:
         fail(str(error))
     finally:
         server.stop()
@@ -490,7 +573,7 @@ def main():
         check_message(folder, "without WebGL", ["WebGL", "prehliadač"], args=["--disable-webgl"])
         check_message(folder, "without globina.wasm", ["nepodarilo načítať", "404"],
                       refused=["globina.wasm"])
-    except WebDriverError as error:
+    except WebDriverException as error:
         fail(str(error))
 
 

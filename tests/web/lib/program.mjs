@@ -1,73 +1,54 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One of the browser build's programs on its page in Chromium, and what the checks do
-// with it: keys, clicks and taps at the window's own coordinates, the live region as
-// Chromium's accessibility tree has it, and the canvas's pixels from a screenshot.
+// One of the browser build's programs on its page, in any engine, and what the checks
+// do with it: keys, clicks and taps at the window's own coordinates, the live region
+// (as Chromium's accessibility tree has it, as the page has it elsewhere), and the
+// canvas's pixels from a screenshot. page is the engine's tab (tests/web/lib/engines.mjs).
+import { harmless, lacks } from './engines.mjs';
 import { decodePng } from './png.mjs';
 
 export const WindowWidth = 392;
 export const WindowHeight = 266;
 const Patience = 60000;
 
-// Opens PROGRAM's page; resolves once its first notice has come. Every console message
-// and page error is kept in log: { errors: [], warnings: [] }.
+// Opens PROGRAM's page in a tab of its own of BROWSER (startSession's, in the engine of
+// the run); resolves once its first notice has come. The page's console errors and
+// warnings are kept in log: { errors: [], warnings: [] }.
 export async function openProgram(browser, url, {
   // url: the session's, which names each program's page
- program = 'globina', scale = 1, touch = false, locale } = {}) {
-  // A context of its own: no cache, service worker or storage of an earlier page.
-  const context = await browser.createBrowserContext();
-  const page = await context.newPage();
-  const log = { errors: [], warnings: [] };
-  page.on('console', (message) => {
-    const entry = `${program}: ${message.text()}`;
-    if (message.type() === 'error') log.errors.push(entry);
-    else if (message.type() === 'warn' || message.type() === 'warning') log.warnings.push(entry);
-  });
-  page.on('pageerror', (error) => log.errors.push(`${program}: page error: ${error.message}`));
-  page.on('requestfailed', (request) =>
-    log.errors.push(`${program}: ${request.url()} failed: ${request.failure()?.errorText}`));
-  const cdp = await page.createCDPSession();
-  await page.setViewport({ width: 640, height: 480, deviceScaleFactor: scale, hasTouch: touch });
-  if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
-  if (locale) await cdp.send('Emulation.setLocaleOverride', { locale });
-  // Every notice in turn, beside the live region that holds the last: the page's
-  // globinaPage.say, wrapped as the page sets it.
-  await page.evaluateOnNewDocument(() => {
-    window.globinaSaid = [];
-    let bridge;
-    Object.defineProperty(window, 'globinaPage', {
-      configurable: true,
-      get: () => bridge,
-      set(value) {
-        const say = value.say;
-        bridge = Object.assign(Object.create(Object.getPrototypeOf(value)), value, {
-          say(text) {
-            window.globinaSaid.push(text);
-            return say.call(this, text);
-          },
-        });
-      },
-    });
-  });
-  const program_ = new Program(page, cdp, log, context);
-  await page.goto(typeof url === 'function' ? url(program) : url, { waitUntil: 'load' });
-  await page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: Patience });
-  await program_.locate();
+  program = 'globina', scale = 1, touch = false, locale } = {}) {
+  // No cache, service worker or storage of an earlier page.
+  const tab = await browser.newTab({ width: 640, height: 480, scale, touch, locale });
+  const program_ = new Program(tab, program);
+  try {
+    await tab.goto(typeof url === 'function' ? url(program) : url, { waitUntil: 'load' });
+    await tab.waitForFunction(() => window.globinaSaid?.length > 0, { timeout: Patience });
+    await program_.locate();
+  } catch (error) {
+    await program_.close();
+    throw error;
+  }
   return program_;
 }
 
 export class Program {
-  constructor(page, cdp, log, context) {
-    this.context = context;
-    this.page = page;
-    this.cdp = cdp;
-    this.log = log;
+  constructor(tab, name) {
+    this.page = tab;
+    // Where the engine has no DevTools, a check that needs them says so.
+    this.cdp = tab.cdp ?? {
+      send: async (method) => {
+        throw new Error(`${method}: ${lacks('devtools')}; a check that needs DevTools is marked { skip: lacks('devtools') }`);
+      },
+    };
+    this.name = name;
+    this.log = { errors: [], warnings: [] };
     this.origin = { x: 0, y: 0 };
   }
 
   // Where the window's top left corner is on the page, in CSS pixels.
   async locate() {
-    const box = await this.page.$eval('canvas', (canvas) => {
+    const box = await this.page.evaluate(() => {
+      const canvas = document.querySelector('canvas');
       const r = canvas.getBoundingClientRect();
       return { x: r.x, y: r.y, width: r.width, height: r.height, backing: [canvas.width, canvas.height] };
     });
@@ -76,8 +57,21 @@ export class Program {
     return box;
   }
 
-  said() {
+  async said() {
+    await this.collectLog();
     return this.page.evaluate(() => window.globinaSaid.slice());
+  }
+
+  // The tab's console so far, each entry named after the program; an error that is the
+  // engine's harmless answer to Qt is kept as a warning, with why.
+  async collectLog() {
+    await this.page.drainConsole();
+    for (const entry of this.page.log.errors.splice(0)) {
+      const why = harmless(entry);
+      if (why) this.log.warnings.push(`${this.name}: ${entry.split('\n')[0]} (${why})`);
+      else this.log.errors.push(`${this.name}: ${entry}`);
+    }
+    this.log.warnings.push(...this.page.log.warnings.splice(0).map((entry) => `${this.name}: ${entry}`));
   }
 
   // Resolves to the first notice after COUNT notices that PREDICATE accepts.
@@ -96,29 +90,13 @@ export class Program {
     }
   }
 
-  // The live region's text as Chromium's accessibility tree has it.
-  async liveRegion() {
-    const { result } = await this.cdp.send('Runtime.evaluate', { expression: "document.getElementById('globina-live')" });
-    if (!result.objectId) throw new Error('the page has no live region #globina-live');
-    const { node } = await this.cdp.send('DOM.describeNode', { objectId: result.objectId });
-    const { nodes } = await this.cdp.send('Accessibility.getFullAXTree');
-    const byId = new Map(nodes.map((n) => [n.nodeId, n]));
-    const region = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
-    if (!region) throw new Error('the live region is not in the accessibility tree');
-    const live = region.properties?.find((p) => p.name === 'live')?.value?.value;
-    if (live !== 'polite' && live !== 'assertive') throw new Error(`the live region is not live (${live})`);
-    // Each text of the region: a page may keep texts said together as paragraphs.
-    const texts = [];
-    const walk = (n) => {
-      if (n.role?.value === 'StaticText' && n.name?.value) texts.push(n.name.value);
-      else for (const child of n.childIds ?? []) if (byId.has(child)) walk(byId.get(child));
-    };
-    walk(region);
-    return texts;
+  // The live region's texts: as Chromium's accessibility tree has them, as the page
+  // has them in an engine whose driver reads no such tree.
+  liveRegion() {
+    return this.page.liveRegion();
   }
 
-  // The next notice that PREDICATE accepts, once Chromium's accessibility tree has it
-  // in the live region.
+  // The next notice that PREDICATE accepts, once the live region has it.
   async heard(count, predicate, what) {
     const notice = await this.nextNotice(count, predicate, what);
     const deadline = Date.now() + 5000;
@@ -136,26 +114,25 @@ export class Program {
   }
 
   async tap(x, y) {
-    const point = { x: this.origin.x + x, y: this.origin.y + y, id: 0 };
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
-    await new Promise((resolve) => setTimeout(resolve, 50));
-    await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
+    await this.page.tapAt(this.origin.x + x, this.origin.y + y);
   }
 
   async press(key, modifiers = []) {
-    for (const modifier of modifiers) await this.page.keyboard.down(modifier);
-    await this.page.keyboard.press(key);
-    for (const modifier of modifiers.reverse()) await this.page.keyboard.up(modifier);
+    await this.page.pressKeys(key, modifiers);
   }
 
   async type(text) {
-    for (const letter of text) await this.page.keyboard.press(letter);
+    for (const letter of text) await this.page.pressKeys(letter);
+  }
+
+  // Text as an on-screen keyboard or an input method commits it, with no key.
+  async insertText(text) {
+    await this.page.insertText(text);
   }
 
   // The window's pixels, in device pixels from its top left corner.
   async pixels() {
-    const png = await this.page.screenshot({ type: 'png', captureBeyondViewport: false });
-    const image = decodePng(Buffer.from(png));
+    const image = decodePng(await this.page.shot());
     const scale = await this.page.evaluate(() => window.devicePixelRatio);
     const ox = Math.round(this.origin.x * scale);
     const oy = Math.round(this.origin.y * scale);
@@ -163,6 +140,7 @@ export class Program {
   }
 
   async close() {
-    await this.context.close().catch(() => {});
+    await this.collectLog().catch(() => {});
+    await this.page.closeTab();
   }
 }

@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A static HTTP server on a free local port for the browser checks and figures: each
 // path is looked up in the given folders in turn, .wasm served as application/wasm,
-// which WebAssembly's streaming compile insists on.
+// which WebAssembly's streaming compile insists on; PRELUDE, where given, goes first
+// into the head of every HTML page.
 import { createServer } from 'node:http';
-import { createReadStream, statSync } from 'node:fs';
+import { createReadStream, readFileSync, statSync } from 'node:fs';
 import { extname, join, normalize } from 'node:path';
 
 const Types = {
@@ -36,7 +37,7 @@ function find(folders, path) {
 
 // Resolves to { url, served, close() }; served lists the paths answered, for the
 // download's size. close() also ends open connections, so a page meets a stopped server.
-export async function serve(folders) {
+export async function serve(folders, { prelude } = {}) {
   const served = new Set();
   const server = createServer((request, response) => {
     const path = normalize(decodeURIComponent(new URL(request.url, 'http://x').pathname));
@@ -50,6 +51,10 @@ export async function serve(folders) {
       'Content-Type': Types[extname(file)] ?? 'application/octet-stream',
       'Cache-Control': 'no-cache',
     });
+    if (prelude && extname(file) === '.html') {
+      response.end(readFileSync(file, 'utf8').replace(/<head>/i, (head) => head + prelude));
+      return;
+    }
     createReadStream(file).pipe(response);
   });
   await new Promise((resolve, reject) => {

@@ -1,11 +1,12 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What a run of the browser checks shares: the build's folder served, Chromium, and
-// the console messages of every page opened, checked and listed at the end.
+// What a run of the browser checks shares: the build's folder served, with the notice
+// recorder first in each page, and one browser of the run's engine.
 import { existsSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 import { join, resolve } from 'node:path';
-import { launchChromium } from './browser.mjs';
+import { launchEngine } from './engines.mjs';
+import { noticeRecorder } from './notices.mjs';
 import { serve } from './server.mjs';
 
 const SourceDir = fileURLToPath(new URL('../../..', import.meta.url));
@@ -42,11 +43,11 @@ export function shippedFolder(dir = webBuildDir()) {
 // resolves to { url(program), server, browser, close() }. globina runs on the shipped
 // page where there is one, every other program on the checks' page.
 export async function startSession({ lang = 'sk-SK', folders = checkFolders(), shipped = shippedFolder() } = {}) {
-  const servers = [await serve(folders)];
-  let chromium;
+  const servers = [await serve(folders, { prelude: noticeRecorder })];
+  let launched;
   try {
-    if (shipped) servers.push(await serve([shipped]));
-    chromium = await launchChromium({ lang });
+    if (shipped) servers.push(await serve([shipped], { prelude: noticeRecorder }));
+    launched = await launchEngine({ lang });
   } catch (error) {
     for (const server of servers) await server.close();
     throw error;
@@ -55,9 +56,9 @@ export async function startSession({ lang = 'sk-SK', folders = checkFolders(), s
   return {
     server: page ?? checks,
     url: (program) => (program === 'globina' && page ? page.url : `${checks.url}?program=${program}`),
-    browser: chromium.browser,
+    browser: launched.browser,
     close: async () => {
-      await chromium.close();
+      await launched.close();
       for (const server of servers) await server.close();
     },
   };
