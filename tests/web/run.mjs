@@ -8,7 +8,7 @@
 // Usage: node run.mjs [NAME_PATTERN]
 import { run } from 'node:test';
 import * as reporters from 'node:test/reporters';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
 
 if (!existsSync(fileURLToPath(new URL('node_modules/puppeteer-core', import.meta.url)))) {
@@ -20,10 +20,11 @@ if (!existsSync(fileURLToPath(new URL('node_modules/puppeteer-core', import.meta
 const LEFT_OUT = 'test name does not match pattern';
 const inCi = process.env.CI === 'true';
 
-const file = fileURLToPath(new URL('browser.test.mjs', import.meta.url));
+const folder = fileURLToPath(new URL('.', import.meta.url));
+const files = readdirSync(folder).filter((name) => name.endsWith('.test.mjs')).map((name) => folder + name);
 const pattern = process.argv[2];
 const counts = { passed: 0, skipped: 0, failed: 0 };
-const stream = run({ files: [file], timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
+const stream = run({ files, timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
 stream.on('test:pass', (event) => {
   if (event.details?.type === 'suite' || event.skip === LEFT_OUT) return;
   if (!event.skip) {

@@ -3,6 +3,7 @@
 // One of the browser build's programs on its page in Chromium, and what the checks do
 // with it: keys, clicks and taps at the window's own coordinates, the live region as
 // Chromium's accessibility tree has it, and the canvas's pixels from a screenshot.
+import assert from 'node:assert/strict';
 import { decodePng } from './png.mjs';
 
 export const WindowWidth = 392;
@@ -13,7 +14,8 @@ const Patience = 60000;
 // and page error is kept in log: { errors: [], warnings: [] }.
 export async function openProgram(browser, url, {
   // url: the session's, which names each program's page
- program = 'globina', scale = 1, touch = false, locale } = {}) {
+ // viewport: puppeteer's, for a device's emulation, in place of a 640 × 480 page at SCALE
+ program = 'globina', scale = 1, touch = false, locale, viewport } = {}) {
   // A context of its own: no cache, service worker or storage of an earlier page.
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
@@ -27,7 +29,7 @@ export async function openProgram(browser, url, {
   page.on('requestfailed', (request) =>
     log.errors.push(`${program}: ${request.url()} failed: ${request.failure()?.errorText}`));
   const cdp = await page.createCDPSession();
-  await page.setViewport({ width: 640, height: 480, deviceScaleFactor: scale, hasTouch: touch });
+  await page.setViewport(viewport ?? { width: 640, height: 480, deviceScaleFactor: scale, hasTouch: touch });
   if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   if (locale) await cdp.send('Emulation.setLocaleOverride', { locale });
   // Every notice in turn, beside the live region that holds the last: the page's
@@ -54,6 +56,20 @@ export async function openProgram(browser, url, {
   await page.waitForFunction(() => window.globinaSaid.length > 0, { timeout: Patience });
   await program_.locate();
   return program_;
+}
+
+// Opens a program on the page of WHERE (a session) with OPTIONS as openProgram takes
+// them; FN runs with it; its console's warnings go to WARNINGS, and the page's console
+// must then hold no error.
+export async function withProgramOn(where, options, fn, warnings) {
+  const program = await openProgram(where.browser, where.url, options);
+  try {
+    await fn(program);
+  } finally {
+    warnings.push(...program.log.warnings);
+    await program.close();
+  }
+  assert.deepEqual(program.log.errors, [], 'errors in the browser console');
 }
 
 export class Program {

@@ -1,0 +1,147 @@
+// SPDX-FileCopyrightText: 2026 The Globina developers
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The shipped page on phones, tablets and a desktop, as Chromium's device emulation
+// makes them: the window scaled to the viewport by Qt itself (the canvas's backing has
+// the device's pixels), inside the viewport, the page no wider than the device, the
+// design's colours at their scaled places, the answer buttons answering a tap and
+// large enough for a finger on a tablet, and a new fit after a rotation.
+import assert from 'node:assert/strict';
+import { after, before, describe, test } from 'node:test';
+import { WindowHeight, WindowWidth, withProgramOn } from './lib/program.mjs';
+import { startSession } from './lib/session.mjs';
+
+// The design's colours (logic/DesignColours.h).
+const clGreen = [0, 128, 0];
+const clSkyBlue = [166, 202, 240];
+// The height that touch guidelines ask of a control, in CSS pixels (WCAG 2.5.5).
+const TouchTarget = 44;
+// An answer button's height in the window's own pixels (ui/Unit1QuizPage.cpp).
+const ButtonHeight = 25;
+
+// Each device as Chromium emulates it; a touch screen's window is as large as fits,
+// up to three times its size, a desktop's at its own size.
+const devices = [
+  { name: 'phone', width: 390, height: 844, ratio: 3, touch: true },
+  { name: 'phone on its side', width: 844, height: 390, ratio: 3, touch: true },
+  { name: 'small tablet', width: 768, height: 1024, ratio: 2, touch: true, tablet: true },
+  { name: 'small tablet on its side', width: 1024, height: 768, ratio: 2, touch: true, tablet: true },
+  { name: 'large tablet', width: 1366, height: 1024, ratio: 2, touch: true, tablet: true },
+  { name: 'desktop', width: 1280, height: 800, ratio: 1, touch: false },
+];
+const viewportOf = (device) => ({
+  width: device.width, height: device.height, deviceScaleFactor: device.ratio,
+  isMobile: device.touch, hasTouch: device.touch, isLandscape: device.width > device.height,
+});
+
+let session;
+const warnings = [];
+before(async () => {
+  session = await startSession();
+});
+after(async () => {
+  await session?.close();
+  if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
+});
+
+const isVerdict = (text) => /^(Správne|Nesprávne)\. /.test(text);
+const near = (actual, expected, what) =>
+  assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);
+
+// The window as the page shows it on DEVICE: its scale (CSS pixels per window pixel)
+// and the checks that hold at every scale.
+async function checkFit(program, device) {
+  const canvas = await program.locate();
+  const scale = canvas.width / WindowWidth;
+  const where = `${device.name} ${device.width} × ${device.height}`;
+  assert.ok(Math.abs(canvas.height - WindowHeight * scale) < 0.01, `${where}: the canvas ${canvas.width} × ${canvas.height} is not the window's proportions`);
+  assert.ok(canvas.x >= 0 && canvas.y >= 0 && canvas.x + canvas.width <= device.width && canvas.y + canvas.height <= device.height,
+    `${where}: the canvas ${JSON.stringify(canvas)} is not inside the viewport`);
+  const pageWidth = await program.page.evaluate(() => document.documentElement.scrollWidth);
+  assert.ok(pageWidth <= device.width, `${where}: the page is ${pageWidth} CSS pixels wide`);
+  assert.deepEqual(canvas.backing, [Math.round(canvas.width * device.ratio), Math.round(canvas.height * device.ratio)],
+    `${where}: the canvas's backing at ${scale} × ${device.ratio}`);
+  // As large as the rule lets it be: one step of 1/14 more would break out of the viewport.
+  const largest = device.touch ? 3 : 1;
+  if (scale < largest) {
+    const step = scale + 1 / 14;
+    const room = await program.page.evaluate(() => {
+      const main = getComputedStyle(document.querySelector('main'));
+      return [innerWidth - parseFloat(main.paddingLeft) - parseFloat(main.paddingRight),
+        innerHeight - parseFloat(main.paddingTop) - parseFloat(main.paddingBottom)];
+    });
+    assert.ok(WindowWidth * step > room[0] || WindowHeight * step > room[1],
+      `${where}: at ${scale} ×, the window ${WindowWidth * step} × ${WindowHeight * step} would still fit ${room}`);
+  } else {
+    assert.equal(scale, largest, `${where}: the scale`);
+  }
+  await program.page.waitForFunction(() => document.querySelector('canvas').width > 0);
+  const pixels = await program.pixels();
+  const at = (x, y) => pixels.at(Math.round(x * scale * device.ratio), Math.round(y * scale * device.ratio));
+  for (const [x, y] of [[4, 3], [196, 2], [388, 5]]) near(at(x, y), clGreen, `${where}: the green band at ${x}, ${y}`);
+  for (const [x, y] of [[3, 259], [388, 262]]) near(at(x, y), clSkyBlue, `${where}: the credit line at ${x}, ${y}`);
+  return { scale, buttons: answerButtons(at, scale) };
+}
+
+// The two answer buttons, found down the left of the quiz page as the first two bands
+// that are not the page's green: their middles and heights in CSS pixels of the page.
+function answerButtons(at, scale) {
+  const bands = [];
+  let top = -1;
+  const step = 1 / Math.max(1, Math.ceil(scale * 2));
+  for (let y = 20; y < 140 && bands.length < 2; y += step) {
+    const green = at(30, y).every((c, i) => Math.abs(c - clGreen[i]) <= 2);
+    if (!green && top < 0) top = y;
+    if (green && top >= 0) {
+      if (y - top >= 15) bands.push({ x: 192 * scale, y: ((top + y) / 2) * scale, height: (y - top) * scale });
+      top = -1;
+    }
+  }
+  assert.equal(bands.length, 2, `the two answer buttons are not where the quiz page has them (${JSON.stringify(bands)})`);
+  return bands;
+}
+
+async function tapEachButton(program, buttons, where) {
+  for (const [i, button] of buttons.entries()) {
+    const count = (await program.said()).length;
+    await program.tap(button.x, button.y);
+    const verdict = await program.heard(count, isVerdict, `${where}: the verdict after a tap on button ${i + 1}`);
+    assert.match(verdict, /^(Správne|Nesprávne)\. /);
+  }
+}
+
+const withDevice = (device, fn) =>
+  withProgramOn(session, { viewport: viewportOf(device), touch: device.touch }, fn, warnings);
+
+describe('the screens', () => {
+  for (const device of devices) {
+    test(`${device.name}, ${device.width} × ${device.height} at ${device.ratio} ×: the window fits, sharp, and answers a tap`, async () => {
+      await withDevice(device, async (program) => {
+        const { scale, buttons } = await checkFit(program, device);
+        const heights = buttons.map((b) => b.height.toFixed(1));
+        console.log(`# ${device.name} ${device.width} × ${device.height} at ${device.ratio} ×: scale ${scale.toFixed(3)}, answer buttons ${heights.join(' and ')} CSS px tall`);
+        for (const b of buttons) {
+          // Scaled with the window, not laid out anew: the design's proportions hold.
+          assert.ok(Math.abs(b.height - ButtonHeight * scale) <= 1, `${device.name}: a button ${b.height} CSS px tall at ${scale} ×`);
+          if (device.tablet) assert.ok(b.height >= TouchTarget, `${device.name}: a button ${b.height} CSS px tall`);
+        }
+        await tapEachButton(program, buttons, device.name);
+      });
+    });
+  }
+
+  for (const [portrait, landscape] of [[devices[0], devices[1]], [devices[2], devices[3]]]) {
+    test(`a ${portrait.name} turned on its side fits the window anew`, async () => {
+      await withDevice(portrait, async (program) => {
+        const before = await checkFit(program, portrait);
+        await program.page.setViewport(viewportOf(landscape));
+        await program.page.waitForFunction((width) => document.querySelector('canvas').getBoundingClientRect().width !== width,
+          { timeout: 10000 }, before.scale * WindowWidth);
+        // Qt draws the window anew at its new scale after the next frame.
+        await new Promise((resolve) => setTimeout(resolve, 500));
+        const turned = await checkFit(program, landscape);
+        assert.notEqual(turned.scale, before.scale, 'the scale after the rotation');
+        await tapEachButton(program, turned.buttons, landscape.name);
+      });
+    });
+  }
+});
