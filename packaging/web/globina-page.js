@@ -205,9 +205,9 @@
         screen.style.setProperty("--scale", String(scale));
         var module = programModule();
         if (module && typeof module.globinaSetScale === "function") {
-            module.globinaSetScale(scale);
-            // Qt measures the canvas anew now, at the scale it has just been given.
+            // Qt measures the canvas anew, then draws the window at its new scale.
             qtLoader.resizeCanvasElement(canvas);
+            module.globinaSetScale(scale);
         }
     }
 

@@ -44,6 +44,7 @@ after(async () => {
 });
 
 const isVerdict = (text) => /^(Správne|Nesprávne)\. /.test(text);
+const isGreen = (colour) => colour.every((c, i) => Math.abs(c - clGreen[i]) <= 2);
 const near = (actual, expected, what) =>
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);
 
@@ -51,7 +52,7 @@ const near = (actual, expected, what) =>
 // and the checks that hold at every scale.
 async function checkFit(program, device) {
   const canvas = await program.locate();
-  const scale = canvas.width / WindowWidth;
+  const scale = program.scale;
   const where = `${device.name} ${device.width} × ${device.height}`;
   assert.ok(Math.abs(canvas.height - WindowHeight * scale) < 0.01, `${where}: the canvas ${canvas.width} × ${canvas.height} is not the window's proportions`);
   assert.ok(canvas.x >= 0 && canvas.y >= 0 && canvas.x + canvas.width <= device.width && canvas.y + canvas.height <= device.height,
@@ -74,25 +75,37 @@ async function checkFit(program, device) {
   } else {
     assert.equal(scale, largest, `${where}: the scale`);
   }
-  await program.page.waitForFunction(() => document.querySelector('canvas').width > 0);
   const pixels = await program.pixels();
-  const at = (x, y) => pixels.at(Math.round(x * scale * device.ratio), Math.round(y * scale * device.ratio));
+  const perPixel = pixels.scale;
+  const at = (x, y) => pixels.at(Math.round(x * perPixel), Math.round(y * perPixel));
   for (const [x, y] of [[4, 3], [196, 2], [388, 5]]) near(at(x, y), clGreen, `${where}: the green band at ${x}, ${y}`);
   for (const [x, y] of [[3, 259], [388, 262]]) near(at(x, y), clSkyBlue, `${where}: the credit line at ${x}, ${y}`);
+  // Sharp: drawn in the device's pixels, the band's lower edge turns from green to the
+  // tabs' border line within one device pixel (where the window lies between device
+  // pixels), and the line is then of one colour, where an enlarged picture would blend
+  // the two over several pixels. Where a window pixel is a whole number of device
+  // pixels, that is; at other scales Qt's own edges fall between device pixels.
+  if (perPixel >= 3 && Number.isInteger(perPixel)) {
+    const x = Math.round(196 * perPixel);
+    let y = perPixel; // below the canvas's top edge, clear of the page's focus frame
+    while (y < 20 * perPixel && isGreen(pixels.at(x, y))) ++y;
+    near(pixels.at(x, y + 2), pixels.at(x, y + 1), `${where}: the line below the green band, at device pixel ${x}, ${y + 1},`);
+  }
   return { scale, buttons: answerButtons(at, scale) };
 }
 
 // The two answer buttons, found down the left of the quiz page as the first two bands
-// that are not the page's green: their middles and heights in CSS pixels of the page.
+// that are not the page's green: their middles in window pixels, their heights in CSS
+// pixels of the page.
 function answerButtons(at, scale) {
   const bands = [];
   let top = -1;
   const step = 1 / Math.max(1, Math.ceil(scale * 2));
   for (let y = 20; y < 140 && bands.length < 2; y += step) {
-    const green = at(30, y).every((c, i) => Math.abs(c - clGreen[i]) <= 2);
+    const green = isGreen(at(30, y));
     if (!green && top < 0) top = y;
     if (green && top >= 0) {
-      if (y - top >= 15) bands.push({ x: 192 * scale, y: ((top + y) / 2) * scale, height: (y - top) * scale });
+      if (y - top >= 15) bands.push({ x: 192, y: (top + y) / 2, height: (y - top) * scale });
       top = -1;
     }
   }
@@ -136,9 +149,16 @@ describe('the screens', () => {
         await program.page.setViewport(viewportOf(landscape));
         await program.page.waitForFunction((width) => document.querySelector('canvas').getBoundingClientRect().width !== width,
           { timeout: 10000 }, before.scale * WindowWidth);
-        // Qt draws the window anew at its new scale after the next frame.
-        await new Promise((resolve) => setTimeout(resolve, 500));
-        const turned = await checkFit(program, landscape);
+        // Qt makes the window anew at its new scale and draws it within a few frames.
+        let turned;
+        for (const deadline = Date.now() + 10000; !turned;) {
+          await new Promise((resolve) => setTimeout(resolve, 250));
+          try {
+            turned = await checkFit(program, landscape);
+          } catch (error) {
+            if (Date.now() > deadline) throw error;
+          }
+        }
         assert.notEqual(turned.scale, before.scale, 'the scale after the rotation');
         await tapEachButton(program, turned.buttons, landscape.name);
       });

@@ -5,8 +5,9 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
+#include <QWidget>
 // Qt 6.4 has no public call that changes a screen's scale while windows are open; this
 // is the one its QT_SCREEN_SCALE_FACTORS setting goes through.
 #include <QtGui/private/qhighdpiscaling_p.h>
@@ -20,6 +21,14 @@ void SetScale(double scale) {
     // Before the application exists the page's scale is read at the start instead.
     if (screen == nullptr || !(scale > 0)) return;
     QHighDpiScaling::setScreenFactor(screen, scale);
+    // The windows keep their sizes in their own pixels, and Qt 6.4's wasm platform does
+    // not remake a backing store for new device pixels: each shown window is made anew,
+    // as at the start.
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (!window->isVisible()) continue;
+        window->setWindowFlags(window->windowFlags());
+        window->show();
+    }
 }
 
 }  // namespace

@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One of the browser build's programs on its page in Chromium, and what the checks do
-// with it: keys, clicks and taps at the window's own coordinates, the live region as
-// Chromium's accessibility tree has it, and the canvas's pixels from a screenshot.
+// with it: keys, clicks and taps at the window's own coordinates, whatever the scale the
+// page shows it at, the live region as Chromium's accessibility tree has it, and the
+// canvas's pixels from a screenshot.
 import assert from 'node:assert/strict';
 import { decodePng } from './png.mjs';
 
@@ -79,6 +80,7 @@ export class Program {
     this.cdp = cdp;
     this.log = log;
     this.origin = { x: 0, y: 0 };
+    this.scale = 1;
   }
 
   // Where the window's top left corner is on the page, in CSS pixels.
@@ -89,6 +91,8 @@ export class Program {
     });
     this.canvas = box;
     this.origin = { x: box.x, y: box.y };
+    // CSS pixels per window pixel: the shipped page enlarges the window on touch screens.
+    this.scale = box.width / WindowWidth;
     return box;
   }
 
@@ -148,11 +152,11 @@ export class Program {
   }
 
   async click(x, y) {
-    await this.page.mouse.click(this.origin.x + x, this.origin.y + y);
+    await this.page.mouse.click(this.origin.x + x * this.scale, this.origin.y + y * this.scale);
   }
 
   async tap(x, y) {
-    const point = { x: this.origin.x + x, y: this.origin.y + y, id: 0 };
+    const point = { x: this.origin.x + x * this.scale, y: this.origin.y + y * this.scale, id: 0 };
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: [point] });
     await new Promise((resolve) => setTimeout(resolve, 50));
     await this.cdp.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
@@ -168,14 +172,15 @@ export class Program {
     for (const letter of text) await this.page.keyboard.press(letter);
   }
 
-  // The window's pixels, in device pixels from its top left corner.
+  // The window's pixels, in device pixels from its top left corner; scale is the
+  // device pixels of one window pixel.
   async pixels() {
     const png = await this.page.screenshot({ type: 'png', captureBeyondViewport: false });
     const image = decodePng(Buffer.from(png));
-    const scale = await this.page.evaluate(() => window.devicePixelRatio);
-    const ox = Math.round(this.origin.x * scale);
-    const oy = Math.round(this.origin.y * scale);
-    return { scale, at: (x, y) => image.at(ox + x, oy + y), width: image.width, height: image.height };
+    const ratio = await this.page.evaluate(() => window.devicePixelRatio);
+    const ox = Math.round(this.origin.x * ratio);
+    const oy = Math.round(this.origin.y * ratio);
+    return { scale: ratio * this.scale, at: (x, y) => image.at(ox + x, oy + y), width: image.width, height: image.height };
   }
 
   async close() {
