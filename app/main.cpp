@@ -12,6 +12,7 @@
 #include "ui/Unit1.h"
 #ifdef __EMSCRIPTEN__
 #include "ui/web/PageBridge.h"
+#include "ui/web/PageScale.h"
 #endif
 
 static_assert(std::string_view(globina::WindowCaption).ends_with(GLOBINA_VERSION),
@@ -29,6 +30,7 @@ int main(int argc, char* argv[]) {
     globina::Tf f;
 #ifdef __EMSCRIPTEN__
     globina::ConnectToPage(&f);
+    globina::FollowPageScale();
 #endif
     f.show();
     return QApplication::exec();

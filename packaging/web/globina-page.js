@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page's side of Globina in the browser: it checks that the browser can run the
 // program, shows how far the download is, starts the program with Qt's loader
-// (qtloader.js), says why when it cannot, and offers the program window.globinaPage:
-// say(text), which a screen reader reads, and wantText(on), which lets on-screen
-// keyboards and dictation type into the state list. Written without newer syntax, so
+// (qtloader.js), says why when it cannot, sizes the window to the screen, and offers the
+// program window.globinaPage: say(text), which a screen reader reads, wantText(on), which
+// lets on-screen keyboards and dictation type into the state list, and scale(), the
+// window's size on the screen. Written without newer syntax, so
 // that an old browser still runs it to say what it lacks.
 (function () {
     "use strict";
@@ -169,7 +170,60 @@
         }
     }
 
-    window.globinaPage = { say: say, wantText: wantText };
+    // The window's size on the screen -------------------------------------------------
+    // The canvas is the window's size times the scale, and Qt draws the window at that
+    // scale itself, in the device's pixels. On a touch screen the window is as large as
+    // the viewport allows, up to three times; elsewhere it is at its own size, which the
+    // browser's zoom enlarges; on a screen too small for it, as large as fits. Scales are
+    // steps of 1/14, at which both sides of the window are whole CSS pixels.
+    var WINDOW_WIDTH = 392;
+    var WINDOW_HEIGHT = 266;
+    var STEPS = 14;
+    var main = screen.parentNode;
+    var touch = window.matchMedia ? window.matchMedia("(pointer: coarse)") : null;
+    var scale = 1;
+
+    function fittingScale() {
+        var viewport = window.visualViewport;
+        // The visual viewport without a pinch zoom's magnification: smaller by an
+        // on-screen keyboard, but not by zooming in.
+        var width = viewport ? viewport.width * viewport.scale : window.innerWidth;
+        var height = viewport ? viewport.height * viewport.scale : window.innerHeight;
+        width = Math.min(width, document.documentElement.clientWidth || width);
+        var style = window.getComputedStyle(main);
+        width -= parseFloat(style.paddingLeft) + parseFloat(style.paddingRight);
+        height -= parseFloat(style.paddingTop) + parseFloat(style.paddingBottom);
+        var largest = touch && touch.matches ? 3 : 1;
+        var fit = Math.min(largest, width / WINDOW_WIDTH, height / WINDOW_HEIGHT);
+        return Math.max(STEPS / 2, Math.floor(fit * STEPS + 1e-6)) / STEPS;
+    }
+
+    function fit() {
+        var next = fittingScale();
+        if (next === scale && screen.style.getPropertyValue("--scale")) return;
+        scale = next;
+        screen.style.setProperty("--scale", String(scale));
+        var module = programModule();
+        if (module && typeof module.globinaSetScale === "function") {
+            // Qt measures the canvas anew, then draws the window at its new scale.
+            qtLoader.resizeCanvasElement(canvas);
+            module.globinaSetScale(scale);
+        }
+    }
+
+    fit();
+    window.addEventListener("resize", fit);
+    window.addEventListener("orientationchange", fit);
+    if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
+    if (touch && touch.addEventListener) touch.addEventListener("change", fit);
+
+    window.globinaPage = {
+        say: say,
+        wantText: wantText,
+        scale: function () {
+            return scale;
+        }
+    };
 
     // What the page shows -------------------------------------------------------------
     function showMessage(text, detail) {

@@ -8,7 +8,7 @@
 import assert from 'node:assert/strict';
 import { after, describe, test } from 'node:test';
 import { lacks } from './lib/engines.mjs';
-import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
+import { openProgram, WindowHeight, WindowWidth, withProgramOn } from './lib/program.mjs';
 import { shippedFolder, startSession } from './lib/session.mjs';
 import { questionOf, saysFigure, spokenNames } from './lib/spoken.mjs';
 import { readTable } from './lib/table.mjs';
@@ -32,17 +32,7 @@ after(async () => {
 });
 
 // Opens a program; FN runs with it; the page's console must then hold no error.
-async function withProgram(options, fn, where) {
-  where ??= await sharedSession();
-  const program = await openProgram(where.browser, where.url, options);
-  try {
-    await fn(program);
-  } finally {
-    warnings.push(...program.log.warnings);
-    await program.close();
-  }
-  assert.deepEqual(program.log.errors, [], 'errors in the browser console');
-}
+const withProgram = async (options, fn, where) => withProgramOn(where ?? (await sharedSession()), options, fn, warnings);
 
 const sameColour = (actual, expected, what) =>
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);

@@ -109,7 +109,8 @@ export async function launchFirefox({ lang = 'sk-SK' } = {}) {
 // engine's (tests/web/lib/webkit.mjs has WebKitGTK's): puppeteer's evaluate,
 // waitForFunction, goto, reload, mouse and keyboard, and what the engine alone offers
 // (insertText, tap, the accessibility tree's live region, cdp), where it has it.
-export async function openTab(browser, engine, { width = 640, height = 480, scale = 1, touch = false, locale } = {}) {
+// viewport: puppeteer's, for a device's emulation (Chromium's), in place of WIDTH × HEIGHT at SCALE.
+export async function openTab(browser, engine, { width = 640, height = 480, scale = 1, touch = false, locale, viewport } = {}) {
   const context = await browser.createBrowserContext();
   const page = await context.newPage();
   const log = { errors: [], warnings: [] };
@@ -120,7 +121,7 @@ export async function openTab(browser, engine, { width = 640, height = 480, scal
   page.on('pageerror', (error) => log.errors.push(`page error: ${error.message}`));
   page.on('requestfailed', (request) => log.errors.push(`${request.url()} failed: ${request.failure()?.errorText}`));
   const cdp = engine === 'chromium' ? await page.createCDPSession() : undefined;
-  await page.setViewport({ width, height, deviceScaleFactor: scale, ...(cdp ? { hasTouch: touch } : {}) });
+  await page.setViewport(viewport ?? { width, height, deviceScaleFactor: scale, ...(cdp ? { hasTouch: touch } : {}) });
   if (cdp && touch) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   if (cdp && locale) await cdp.send('Emulation.setLocaleOverride', { locale });
   return Object.assign(page, {

@@ -17,6 +17,7 @@ export const Engines = {
       accessibilityTree: 'Firefox: puppeteer reads no accessibility tree over WebDriver BiDi',
       insertText: 'Firefox: WebDriver BiDi has no text committed without keys, as an on-screen keyboard commits it (DevTools\' Input.insertText)',
       devtools: 'Firefox: no DevTools protocol over WebDriver BiDi',
+      deviceEmulation: 'Firefox: WebDriver BiDi emulates no phone or tablet (a mobile viewport with touch)',
     },
   },
   webkit: {
@@ -28,6 +29,7 @@ export const Engines = {
       devtools: 'WebKit: WebKitWebDriver has no DevTools protocol',
       density: 'WebKit: WebKitWebDriver cannot set the device pixel ratio (MiniBrowser draws at 1)',
       touch: 'WebKit: WebKitWebDriver has no touch input',
+      deviceEmulation: 'WebKit: WebKitWebDriver emulates no phone or tablet',
     },
     // Page errors that are the engine's answer to Qt, harmless to the program, each with why.
     pageErrors: [{

@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
 // One of the browser build's programs on its page, in any engine, and what the checks
-// do with it: keys, clicks and taps at the window's own coordinates, the live region
-// (as Chromium's accessibility tree has it, as the page has it elsewhere), and the
-// canvas's pixels from a screenshot. page is the engine's tab (tests/web/lib/engines.mjs).
+// do with it: keys, clicks and taps at the window's own coordinates, whatever the scale
+// the page shows it at, the live region (as Chromium's accessibility tree has it, as the
+// page has it elsewhere), and the canvas's pixels from a screenshot. page is the
+// engine's tab (tests/web/lib/engines.mjs).
+import assert from 'node:assert/strict';
 import { harmless, lacks } from './engines.mjs';
 import { decodePng } from './png.mjs';
 
@@ -16,9 +18,10 @@ const Patience = 60000;
 // warnings are kept in log: { errors: [], warnings: [] }.
 export async function openProgram(browser, url, {
   // url: the session's, which names each program's page
-  program = 'globina', scale = 1, touch = false, locale } = {}) {
+  // viewport: puppeteer's, for a device's emulation, in place of a 640 × 480 page at SCALE
+  program = 'globina', scale = 1, touch = false, locale, viewport } = {}) {
   // No cache, service worker or storage of an earlier page.
-  const tab = await browser.newTab({ width: 640, height: 480, scale, touch, locale });
+  const tab = await browser.newTab({ width: 640, height: 480, scale, touch, locale, viewport });
   const program_ = new Program(tab, program);
   try {
     await tab.goto(typeof url === 'function' ? url(program) : url, { waitUntil: 'load' });
@@ -29,6 +32,20 @@ export async function openProgram(browser, url, {
     throw error;
   }
   return program_;
+}
+
+// Opens a program on the page of WHERE (a session) with OPTIONS as openProgram takes
+// them; FN runs with it; its console's warnings go to WARNINGS, and the page's console
+// must then hold no error.
+export async function withProgramOn(where, options, fn, warnings) {
+  const program = await openProgram(where.browser, where.url, options);
+  try {
+    await fn(program);
+  } finally {
+    warnings.push(...program.log.warnings);
+    await program.close();
+  }
+  assert.deepEqual(program.log.errors, [], 'errors in the browser console');
 }
 
 export class Program {
@@ -43,6 +60,7 @@ export class Program {
     this.name = name;
     this.log = { errors: [], warnings: [] };
     this.origin = { x: 0, y: 0 };
+    this.scale = 1;
   }
 
   // Where the window's top left corner is on the page, in CSS pixels.
@@ -54,6 +72,8 @@ export class Program {
     });
     this.canvas = box;
     this.origin = { x: box.x, y: box.y };
+    // CSS pixels per window pixel: the shipped page enlarges the window on touch screens.
+    this.scale = box.width / WindowWidth;
     return box;
   }
 
@@ -110,11 +130,11 @@ export class Program {
   }
 
   async click(x, y) {
-    await this.page.mouse.click(this.origin.x + x, this.origin.y + y);
+    await this.page.mouse.click(this.origin.x + x * this.scale, this.origin.y + y * this.scale);
   }
 
   async tap(x, y) {
-    await this.page.tapAt(this.origin.x + x, this.origin.y + y);
+    await this.page.tapAt(this.origin.x + x * this.scale, this.origin.y + y * this.scale);
   }
 
   async press(key, modifiers = []) {
@@ -130,13 +150,14 @@ export class Program {
     await this.page.insertText(text);
   }
 
-  // The window's pixels, in device pixels from its top left corner.
+  // The window's pixels, in device pixels from its top left corner; scale is the
+  // device pixels of one window pixel.
   async pixels() {
     const image = decodePng(await this.page.shot());
-    const scale = await this.page.evaluate(() => window.devicePixelRatio);
-    const ox = Math.round(this.origin.x * scale);
-    const oy = Math.round(this.origin.y * scale);
-    return { scale, at: (x, y) => image.at(ox + x, oy + y), width: image.width, height: image.height };
+    const ratio = await this.page.evaluate(() => window.devicePixelRatio);
+    const ox = Math.round(this.origin.x * ratio);
+    const oy = Math.round(this.origin.y * ratio);
+    return { scale: ratio * this.scale, at: (x, y) => image.at(ox + x, oy + y), width: image.width, height: image.height };
   }
 
   async close() {
