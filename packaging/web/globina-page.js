@@ -217,12 +217,15 @@
     if (window.visualViewport) window.visualViewport.addEventListener("resize", fit);
     if (touch && touch.addEventListener) touch.addEventListener("change", fit);
 
+    // module and passKey for the mirrored controls (globina-mirror.js).
     window.globinaPage = {
         say: say,
         wantText: wantText,
         scale: function () {
             return scale;
-        }
+        },
+        module: programModule,
+        passKey: passKeyToQt
     };
 
     // What the page shows -------------------------------------------------------------
