@@ -9,7 +9,7 @@
 // cores as the goals are set: taskset -c 0,1 node bench/web/figures.mjs
 // Options: --runs N (9), GLOBINA_WEB_BUILD (the browser build's folder, build-web).
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
+import { join, normalize } from 'node:path';
 import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { launchChromium } from '../../tests/web/lib/browser.mjs';
 import { decodePng } from '../../tests/web/lib/png.mjs';
@@ -100,16 +100,21 @@ try {
   const folders = shipped ? [shipped] : checkFolders(dir);
   const downloads = shipped ? await serve(folders) : server;
   downloads.served.clear();
+  // The first load is what the page itself requests; the service worker then fetches the
+  // rest of the folder for the offline copy, which the page's requests do not show.
+  const pagePaths = new Set();
   try {
     const context = await chromium.browser.createBrowserContext();
     const page = await context.newPage();
-    await page.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { waitUntil: 'networkidle0', timeout: 120000 });
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    page.on('request', (request) => pagePaths.add(normalize(decodeURIComponent(new URL(request.url()).pathname))));
+    await page.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { timeout: 120000 });
+    await page.waitForNetworkIdle({ idleTime: 2000, timeout: 120000 });
     await context.close();
   } finally {
     if (downloads !== server) await downloads.close();
   }
   const download = downloadSize(downloads.served);
+  const firstLoad = downloadSize(new Map([...downloads.served].filter(([path]) => pagePaths.has(path))));
 
   const globina = median(times.globina);
   const floor = median(times.minimal_window);
@@ -126,8 +131,10 @@ try {
   const cost = sizes.globina.brotli / sizes.minimal_window.brotli - 1;
   console.log(`globina.wasm with brotli: goal ≤ 2.5 MB: ${mark(sizes.globina.brotli <= 2.5e6)}; ` +
     `${(100 * cost).toFixed(1)} % over the minimal window's (goal < 5 %: ${mark(cost < 0.05)})`);
-  console.log(`first load as served: ${mb(download.bytes)} (goal ≤ 2.8 MB: ${mark(download.bytes <= 2.8e6)}), ` +
-    `${shipped ? 'the shipped page' : 'the check page (no shipped folder built)'}: ${download.files.join(', ')}`);
+  console.log(`first load as served, the page's own requests: ${mb(firstLoad.bytes)} ` +
+    `(goal ≤ 2.8 MB: ${mark(firstLoad.bytes <= 2.8e6)}), ` +
+    `${shipped ? 'the shipped page' : 'the check page (no shipped folder built)'}: ${firstLoad.files.join(', ')}`);
+  console.log(`with the offline copy the service worker then fetches: ${mb(download.bytes)}`);
 } finally {
   await chromium.close();
   await server.close();
