@@ -13,8 +13,19 @@ endfunction()
 
 # A program for the browser (Qt for WebAssembly): its .js and .wasm, and Qt's loader
 # beside them. Qt's platform link options turn exception catching off; ours, among
-# the libraries, come after them on the link line, and emcc takes the last.
+# the libraries, come after them on the link line, and emcc takes the last. After the
+# link, binaryen's wasm-opt -Oz once more: emcc's own run of it leaves a little that a
+# second run takes out.
+find_program(GLOBINA_WASM_OPT wasm-opt)
 function(globina_web_program target)
   target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
   qt_finalize_target(${target})
+  if(NOT GLOBINA_WASM_OPT)
+    message(FATAL_ERROR "the browser's programs need binaryen's wasm-opt (Debian's binaryen)")
+  endif()
+  set(wasm $<TARGET_FILE_DIR:${target}>/${target}.wasm)
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${GLOBINA_WASM_OPT} -Oz ${wasm} -o ${wasm}
+    COMMENT "wasm-opt -Oz ${target}.wasm"
+    VERBATIM)
 endfunction()

@@ -2,14 +2,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The browser build's figures: in each engine (Chromium, Firefox, WebKitGTK), globina's
 // first frame against the minimal window's (the floor of any Qt program on the page)
-// in the same engine, the median of several cold loads each; and, in Chromium, the
-// gzip -9 size of everything a pupil's browser downloads for the page. It reports; it never fails on a figure. Run it on two
+// in the same engine, the median of several cold loads each; each program's wasm raw,
+// with gzip -9 and with brotli, side by side; and, in Chromium, the bytes of everything
+// a pupil's browser downloads for the page, as the server sends them (precompressed
+// where the folder has the copies). It reports; it never fails on a figure. Run it on two
 // cores as the goals are set: taskset -c 0,1 node bench/web/figures.mjs
 // Options: --runs N (9), --engines chromium,firefox,webkit (all three),
 // GLOBINA_WEB_BUILD (the browser build's folder, build-web).
 import { readFileSync } from 'node:fs';
-import { join } from 'node:path';
-import { gzipSync } from 'node:zlib';
+import { join, normalize } from 'node:path';
+import { brotliCompressSync, constants, gzipSync } from 'node:zlib';
 import { Engines, launchEngine } from '../../tests/web/lib/engines.mjs';
 import { decodePng } from '../../tests/web/lib/png.mjs';
 import { serve } from '../../tests/web/lib/server.mjs';
@@ -60,23 +62,25 @@ async function firstFrame(browser, url) {
   }
 }
 
-// The gzip -9 bytes of every file the page fetched from the server.
-function downloadSize(folders, served) {
+// The bytes the server sent for every file the page fetched, and how they came.
+function downloadSize(served) {
   let bytes = 0;
   const files = [];
-  for (const path of served) {
-    for (const folder of folders) {
-      try {
-        const gz = gzipSync(readFileSync(join(folder, path)), { level: 9 }).length;
-        bytes += gz;
-        files.push(`${path} ${(gz / 1e6).toFixed(2)} MB`);
-        break;
-      } catch {
-        // in the next folder
-      }
-    }
+  for (const [path, sent] of served) {
+    bytes += sent.bytes;
+    files.push(`${path} ${(sent.bytes / 1e6).toFixed(3)} MB${sent.encoding ? ` ${sent.encoding}` : ''}`);
   }
   return { bytes, files };
+}
+
+// A program's wasm raw, with gzip -9 and with brotli at its best, in bytes.
+function wasmSizes(program) {
+  const wasm = readFileSync(join(dir, program === 'globina' ? 'app' : 'bench/web', `${program}.wasm`));
+  const brotli = brotliCompressSync(wasm, {
+    params: { [constants.BROTLI_PARAM_QUALITY]: 11, [constants.BROTLI_PARAM_LGWIN]: 24,
+              [constants.BROTLI_PARAM_SIZE_HINT]: wasm.length },
+  });
+  return { raw: wasm.length, gzip: gzipSync(wasm, { level: 9 }).length, brotli: brotli.length };
 }
 
 // The first frames on the checks' page, which loads either program alike.
@@ -112,19 +116,33 @@ try {
   const folders = shipped ? [shipped] : checkFolders(dir);
   const downloads = shipped ? await serve(folders) : server;
   downloads.served.clear();
+  // The first load is what the page itself requests; the service worker then fetches the
+  // rest of the folder for the offline copy, which the page's requests do not show.
+  const pagePaths = new Set();
   const chromium = await launchEngine({ lang: 'sk-SK', name: 'chromium' });
   try {
     const tab = await chromium.browser.newTab();
-    await tab.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { waitUntil: 'networkidle0', timeout: 120000 });
-    await new Promise((resolve) => setTimeout(resolve, 2000));
+    tab.on('request', (request) => pagePaths.add(normalize(decodeURIComponent(new URL(request.url()).pathname))));
+    await tab.goto(shipped ? downloads.url : `${downloads.url}?program=globina`, { timeout: 120000 });
+    await tab.waitForNetworkIdle({ idleTime: 2000, timeout: 120000 });
     await tab.closeTab();
   } finally {
     await chromium.close();
     if (downloads !== server) await downloads.close();
   }
-  const download = downloadSize(folders, downloads.served);
-  console.log(`download, gzip -9: ${(download.bytes / 1e6).toFixed(2)} MB (goal < 4 MB: ${mark(download.bytes < 4e6)}), ` +
-    `${shipped ? 'the shipped page' : 'the check page (no shipped folder built)'}: ${download.files.join(', ')}`);
+  const download = downloadSize(downloads.served);
+  const firstLoad = downloadSize(new Map([...downloads.served].filter(([path]) => pagePaths.has(path))));
+  const mb = (bytes) => `${(bytes / 1e6).toFixed(3)} MB`;
+  const sizes = { globina: wasmSizes('globina'), minimal_window: wasmSizes('minimal_window') };
+  for (const [program, size] of Object.entries(sizes))
+    console.log(`${program}.wasm: ${mb(size.raw)} raw, ${mb(size.gzip)} gzip -9, ${mb(size.brotli)} brotli`);
+  const cost = sizes.globina.brotli / sizes.minimal_window.brotli - 1;
+  console.log(`globina.wasm with brotli: goal ≤ 2.5 MB: ${mark(sizes.globina.brotli <= 2.5e6)}; ` +
+    `${(100 * cost).toFixed(1)} % over the minimal window's (goal < 5 %: ${mark(cost < 0.05)})`);
+  console.log(`first load as served, the page's own requests: ${mb(firstLoad.bytes)} ` +
+    `(goal ≤ 2.8 MB: ${mark(firstLoad.bytes <= 2.8e6)}), ` +
+    `${shipped ? 'the shipped page' : 'the check page (no shipped folder built)'}: ${firstLoad.files.join(', ')}`);
+  console.log(`with the offline copy the service worker then fetches: ${mb(download.bytes)}`);
 } finally {
   await server.close();
 }

@@ -3,9 +3,10 @@
 # Debian's emscripten as Qt for WebAssembly and the browser build use it.
 # shellcheck shell=bash
 
-# emscripten and its node modules; Chromium and Selenium, the fonts' subsetter and zip
-# for the browser stage and the shipped folder.
-WEB_PACKAGES=(emscripten chromium chromium-driver python3-selenium python3-fonttools zip)
+# emscripten and its node modules, binaryen's wasm-opt; Chromium and Selenium, the
+# fonts' subsetter, zip and brotli (the precompressed copies) for the browser stage and
+# the shipped folder.
+WEB_PACKAGES=(emscripten binaryen chromium chromium-driver python3-selenium python3-fonttools zip brotli)
 # The browser checks' node and npm (tests/web): Debian's where the machine has no npm
 # of its own; a node from elsewhere, nodesource's, brings its own npm. Besides
 # Chromium, the other two engines: Firefox ESR, and WebKitGTK's MiniBrowser with its

@@ -33,6 +33,9 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.by import By
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, str(pathlib.Path(__file__).resolve().parents[3] / "scripts" / "lib"))
+from precompressed_http import PrecompressedHandler  # noqa: E402
+
 WIDTH, HEIGHT = 392, 266
 
 
@@ -125,14 +128,17 @@ def fail(message):
 
 
 class FolderServer:
-    """The folder over HTTP on a free port, as Python's http.server serves it; it notes
-    each request and answers 404 for the files named in refused."""
+    """The folder over HTTP on a free port, as scripts/serve-web serves it (the
+    precompressed copies where the browser accepts them); it notes each request, and
+    the encoding of each path's last answer, and answers 404 for the files named in
+    refused."""
 
     def __init__(self, folder, refused=()):
         self.requests = []
+        self.encodings = {}
         owner = self
 
-        class Handler(http.server.SimpleHTTPRequestHandler):
+        class Handler(PrecompressedHandler):
             def do_GET(self):
                 name = self.path.split("?")[0].lstrip("/")
                 if name in refused:
@@ -142,6 +148,7 @@ class FolderServer:
 
             def log_request(self, code="-", size="-"):
                 owner.requests.append((self.path, int(code) if str(code).isdigit() else code))
+                owner.encodings[self.path.split("?")[0]] = self.sent_encoding
 
             def log_message(self, *_):
                 pass
@@ -222,6 +229,15 @@ def check_progress(browser, url, total):
     wait_for_program(browser, "the program after its download")
     print(f"progress: {len(partial)} samples between 0 and {total} bytes, "
           f"from {values[0]} to {values[-1]}, then the program")
+
+
+def check_compressed(server):
+    """The program came as its precompressed copies, which Chromium decoded: the page
+    counted and ran the decoded bytes."""
+    sent = {name: server.encodings.get(f"/{name}") for name in ("globina.wasm", "globina.js")}
+    if any(encoding not in ("br", "gzip") for encoding in sent.values()):
+        fail(f"the program was not sent precompressed: {sent}")
+    print(f"compressed: {', '.join(f'{name} as {encoding}' for name, encoding in sent.items())}")
 
 
 def check_layout(browser):
@@ -429,8 +445,10 @@ KEPT = """
 
 
 def kept_files(folder):
+    """The folder's files but the worker and the precompressed copies of the others."""
     return sorted(str(path.relative_to(folder)) for path in folder.rglob("*")
-                  if path.is_file() and path.name != "service-worker.js")
+                  if path.is_file() and path.name != "service-worker.js"
+                  and path.suffix not in (".br", ".gz"))
 
 
 def worker_version(folder):
@@ -556,6 +574,7 @@ def main():
                 print(f"screenshot: {options.screenshot}")
                 return
             check_progress(browser, server.url, download_bytes(folder))
+            check_compressed(server)
             check_layout(browser)
             check_screen_reader_marks(browser)
             check_say(browser)

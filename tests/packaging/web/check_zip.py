@@ -10,11 +10,13 @@ says the bytes it loads; the teacher's README and the licences that apply are th
     check_zip.py ZIP
 """
 
+import gzip
 import hashlib
 import json
 import pathlib
 import re
 import struct
+import subprocess
 import sys
 import zipfile
 
@@ -22,6 +24,12 @@ import zipfile
 def fail(message):
     print(f"FAIL: {message}", file=sys.stderr)
     sys.exit(1)
+
+
+def unbrotli(data):
+    """Brotli's own decoder (Debian's brotli, which the build compressed with)."""
+    return subprocess.run(["brotli", "--decompress", "--stdout"], input=data,
+                          capture_output=True, check=True).stdout
 
 
 def main():
@@ -89,8 +97,24 @@ def main():
                 continue
             fail(f"the {where} names {reference}, which the zip lacks")
 
-    # The worker keeps every file of the folder but itself, and the folder's address.
-    kept = sorted(name for name in files if name != "service-worker.js")
+    # Each large file precompressed beside it, for servers that send those as they are;
+    # each decodes to the file itself, and no other file is compressed twice.
+    precompressed = {"globina.wasm", "globina.js", "qtloader.js"}
+    for name in sorted(precompressed):
+        for suffix, decode in ((".gz", gzip.decompress), (".br", unbrotli)):
+            if f"{name}{suffix}" not in files:
+                fail(f"the zip lacks {name}{suffix}")
+            if decode(files[f"{name}{suffix}"]) != files[name]:
+                fail(f"{name}{suffix} does not decode to {name}")
+    extra = [name for name in files if name.endswith((".gz", ".br"))
+             and name.removesuffix(".gz").removesuffix(".br") not in precompressed]
+    if extra:
+        fail(f"compressed files of no large file: {extra}")
+
+    # The worker keeps every file of the folder but itself and the compressed copies (the
+    # browser keeps what it decoded), and the folder's address.
+    kept = sorted(name for name in files if name != "service-worker.js"
+                  and not name.endswith((".gz", ".br")))
     if sorted(worker_files) != sorted(["./", *kept]):
         fail(f"the service worker keeps {sorted(worker_files)}, not the folder's {kept}")
     contents = "".join(f"{hashlib.sha256(files[name]).hexdigest()}  {name}\n" for name in kept)
