@@ -7,26 +7,16 @@
 // node, the focus both ways; and, in every engine, the verdict heard first however an
 // answer came.
 import assert from 'node:assert/strict';
-import { after, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { lacks } from './lib/engines.mjs';
-import { withProgramOn } from './lib/program.mjs';
 import { answerButtons, isVerdict, judge, spokenOf, startQuestion, table } from './lib/quiz.mjs';
-import { startSession } from './lib/session.mjs';
+import { checksSession } from './lib/session.mjs';
 
 const Pages = ['Porovnaj štáty', 'Nastavenia', 'Informácie o štátoch'];
 const Kinds = ['Rozloha', 'Počet obyvateľov', 'Náhodný výber'];
 const Bars = ['Rozloha', 'Rozloha Slovenska', 'Počet obyvateľov', 'Počet obyvateľov Slovenska'];
 
-// The run's browser, started when a check first needs it.
-let session;
-const sharedSession = () => (session ??= startSession());
-const warnings = [];
-after(async () => {
-  await (await session?.catch(() => null))?.close();
-  if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
-});
-
-const withProgram = async (options, fn) => withProgramOn(await sharedSession(), options, fn, warnings);
+const { withProgram } = checksSession();
 // The mirror's checks read Chromium's accessibility tree.
 const inTree = { skip: lacks('accessibilityTree') };
 

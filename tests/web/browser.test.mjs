@@ -6,29 +6,16 @@
 // box, the page's live region (in Chromium as its accessibility tree holds it), and the
 // shipped page offline. Any error in a page's console fails the check it came in.
 import assert from 'node:assert/strict';
-import { after, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { lacks } from './lib/engines.mjs';
-import { openProgram, WindowHeight, WindowWidth, withProgramOn } from './lib/program.mjs';
-import { answerButtons, clGreen, isVerdict, judge, names, startQuestion, table } from './lib/quiz.mjs';
-import { shippedFolder, startSession } from './lib/session.mjs';
+import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
+import { answerButtons, clGreen, clSkyBlue, isVerdict, judge, names, startQuestion, table } from './lib/quiz.mjs';
+import { checksSession, shippedFolder, startSession } from './lib/session.mjs';
 import { questionOf } from './lib/spoken.mjs';
-
-const warnings = [];
-
-// The design's colours (logic/DesignColours.h).
-const clSkyBlue = [166, 202, 240];
 
 // The run's browser, started when a check first needs it: a group whose checks bring
 // their own starts none.
-let session;
-const sharedSession = () => (session ??= startSession());
-after(async () => {
-  await (await session?.catch(() => null))?.close();
-  if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
-});
-
-// Opens a program; FN runs with it; the page's console must then hold no error.
-const withProgram = async (options, fn, where) => withProgramOn(where ?? (await sharedSession()), options, fn, warnings);
+const { shared: sharedSession, warnings, withProgram } = checksSession();
 
 const sameColour = (actual, expected, what) =>
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);

@@ -7,14 +7,12 @@
 // places, the answer buttons answering a tap and large enough for a finger on a tablet,
 // and a new fit after a rotation.
 import assert from 'node:assert/strict';
-import { after, describe, test } from 'node:test';
+import { describe, test } from 'node:test';
 import { lacks } from './lib/engines.mjs';
-import { WindowHeight, WindowWidth, withProgramOn } from './lib/program.mjs';
-import { startSession } from './lib/session.mjs';
+import { WindowHeight, WindowWidth } from './lib/program.mjs';
+import { clGreen, clSkyBlue, isVerdict } from './lib/quiz.mjs';
+import { checksSession } from './lib/session.mjs';
 
-// The design's colours (logic/DesignColours.h).
-const clGreen = [0, 128, 0];
-const clSkyBlue = [166, 202, 240];
 // The height that touch guidelines ask of a control, in CSS pixels (WCAG 2.5.5).
 const TouchTarget = 44;
 // An answer button's height in the window's own pixels (ui/Unit1QuizPage.cpp).
@@ -35,17 +33,9 @@ const viewportOf = (device) => ({
   isMobile: device.touch, hasTouch: device.touch, isLandscape: device.width > device.height,
 });
 
-// The browser starts when a check first needs it: an engine that emulates no device
-// starts none.
-let session;
-const sharedSession = () => (session ??= startSession());
-const warnings = [];
-after(async () => {
-  await (await session?.catch(() => null))?.close();
-  if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
-});
+// An engine that emulates no device starts no browser.
+const { withProgram } = checksSession();
 
-const isVerdict = (text) => /^(Správne|Nesprávne)\. /.test(text);
 const isGreen = (colour) => colour.every((c, i) => Math.abs(c - clGreen[i]) <= 2);
 const near = (actual, expected, what) =>
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);
@@ -124,8 +114,7 @@ async function tapEachButton(program, buttons, where) {
   }
 }
 
-const withDevice = async (device, fn) =>
-  withProgramOn(await sharedSession(), { viewport: viewportOf(device), touch: device.touch }, fn, warnings);
+const withDevice = (device, fn) => withProgram({ viewport: viewportOf(device), touch: device.touch }, fn);
 const emulated = { skip: lacks('deviceEmulation') };
 
 describe('the screens', () => {

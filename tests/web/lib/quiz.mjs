@@ -11,8 +11,9 @@ export const names = spokenNames(table);
 // Each state's spoken name by its name in the table.
 export const spokenOf = new Map([...names].map(([spoken, name]) => [name, spoken]));
 
-// The design's green (logic/DesignColours.h).
+// The design's colours (logic/DesignColours.h).
 export const clGreen = [0, 128, 0];
+export const clSkyBlue = [166, 202, 240];
 
 // The answer buttons' middles, in window coordinates, found on the screen: the first
 // two bands of rows, down the left of the quiz page, that are not the page's green.

@@ -3,10 +3,12 @@
 // What a run of the browser checks shares: the build's folder served, with the notice
 // recorder first in each page, and one browser of the run's engine.
 import { existsSync, readdirSync } from 'node:fs';
+import { after } from 'node:test';
 import { fileURLToPath } from 'node:url';
 import { join, resolve } from 'node:path';
 import { launchEngine } from './engines.mjs';
 import { noticeRecorder } from './notices.mjs';
+import { withProgramOn } from './program.mjs';
 import { serve } from './server.mjs';
 
 const SourceDir = fileURLToPath(new URL('../../..', import.meta.url));
@@ -61,5 +63,24 @@ export async function startSession({ lang = 'sk-SK', folders = checkFolders(), s
       await launched.close();
       for (const server of servers) await server.close();
     },
+  };
+}
+
+// What a file of checks shares: the run's session, started when a check first needs it
+// (a file whose checks all skip in an engine starts no browser), and closed after the
+// file's checks with the pages' console warnings listed. withProgram(options, fn,
+// where) opens a program on the session's page (or WHERE's) as withProgramOn does.
+export function checksSession() {
+  let session;
+  const warnings = [];
+  const shared = () => (session ??= startSession());
+  after(async () => {
+    await (await session?.catch(() => null))?.close();
+    if (warnings.length > 0) console.log(`# the pages' console warnings:\n${warnings.map((w) => `#   ${w}`).join('\n')}`);
+  });
+  return {
+    shared,
+    warnings,
+    withProgram: async (options, fn, where) => withProgramOn(where ?? (await shared()), options, fn, warnings),
   };
 }
