@@ -8,7 +8,7 @@
 WEB_PACKAGES=(emscripten chromium chromium-driver python3-fonttools zip)
 # The browser checks' node and npm (tests/web): Debian's where the machine has no npm
 # of its own; a node from elsewhere, nodesource's, brings its own npm.
-BROWSER_CHECK_PACKAGES=(nodejs)
+BROWSER_CHECK_PACKAGES=(nodejs firefox-esr)
 command -v npm >/dev/null || BROWSER_CHECK_PACKAGES+=(npm)
 
 # Emscripten's toolchain file and the environment emcc needs, as the hidden preset

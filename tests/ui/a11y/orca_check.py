@@ -419,6 +419,38 @@ def start_orca(work):
     return orca, debug
 
 
+def orca_speaking(work):
+    """Orca started in `work` (start_orca), once it has spoken and settled, with what it
+    said so far read: (process, Speech). Ends the check where Orca cannot start."""
+    started = start_orca(work)
+    if started is None:
+        environment_missing(
+            "no PID namespace can be made for Orca, which refuses to run beside another")
+    orca, debug = started
+    speech = Speech(debug)
+    end = time.monotonic() + 30
+    while time.monotonic() < end and orca.poll() is None and not speech.read():
+        time.sleep(0.2)
+    if speech.offset == 0 or orca.poll() is not None:
+        stop(orca)
+        with open(os.path.join(work, "orca.log")) as log:
+            print(log.read()[-2000:], file=sys.stderr)
+        environment_missing("Orca did not start speaking within 30 s")
+    speech.settle()
+    speech.read()
+    speech.faults.clear()
+    return orca, speech
+
+
+def summary_keeping_log(work):
+    """summary(), with Orca's folder kept where a check failed and removed otherwise."""
+    if failures:
+        print(f"Orca's log is kept in {work}")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+    return summary()
+
+
 def window_id(pid):
     """The program's X window, found by its process."""
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -687,35 +719,16 @@ def main():
         if not shutil.which(tool):
             environment_missing(f"{tool} is missing (Debian package {package})")
     work = tempfile.mkdtemp(prefix="globina-orca.")
-    started = start_orca(work)
-    if started is None:
-        environment_missing(
-            "no PID namespace can be made for Orca, which refuses to run beside another")
-    orca, debug = started
+    orca, speech = orca_speaking(work)
     program = None
     try:
-        speech = Speech(debug)
-        end = time.monotonic() + 30
-        while time.monotonic() < end and orca.poll() is None and not speech.read():
-            time.sleep(0.2)
-        if speech.offset == 0 or orca.poll() is not None:
-            with open(os.path.join(work, "orca.log")) as log:
-                print(log.read()[-2000:], file=sys.stderr)
-            environment_missing("Orca did not start speaking within 30 s")
-        speech.settle()
-        speech.read()
-        speech.faults.clear()
         launched = seconds_of_day(time.time())
         program = start_program(sys.argv[1])
         report(play(program, speech, launched))
     finally:
         for process in (program, orca):
             stop(process)
-        if failures:
-            print(f"Orca's log is kept in {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-    return summary()
+    return summary_keeping_log(work)
 
 
 if __name__ == "__main__":
