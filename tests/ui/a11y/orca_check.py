@@ -470,6 +470,21 @@ def no_bare_bar_value(spoken, names, where):
                   f"{where}: the bar value in {utterance!r} is spoken with its figure's name")
 
 
+def heard_after(keys, speech, chord, why):
+    """Presses a chord, or types the text of "type:TEXT", and returns what Orca speaks
+    until it settles, printed under the key."""
+    if chord.startswith("type:"):
+        keys.type(chord[5:])
+    else:
+        keys.press(chord)
+    speech.settle()
+    said = speech.read()
+    print(f"[{chord}] {why}")
+    for utterance in said:
+        print(f"    {utterance}")
+    return said
+
+
 class Round:
     """The pupil's keys and what the checks gather on the way: the timing of each
     answer and the shapes of the figures heard."""
@@ -481,15 +496,7 @@ class Round:
         self.start_seconds = None
 
     def step(self, chord, why):
-        if chord.startswith("type:"):
-            self.keys.type(chord[5:])
-        else:
-            self.keys.press(chord)
-        self.speech.settle()
-        said = self.speech.read()
-        print(f"[{chord}] {why}")
-        for utterance in said:
-            print(f"    {utterance}")
+        said = heard_after(self.keys, self.speech, chord, why)
         for line in self.speech.braille:
             print(f"    braille: {line}")
         self.names.update(self.window.bar_names())

@@ -42,7 +42,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "ui", "a11y"))
 from atspi_reader import QUESTIONS, SPOKEN_VERDICTS, check, stop  # noqa: E402
 from environment import environment_missing  # noqa: E402
-from orca_check import Keyboard, orca_speaking, summary_keeping_log  # noqa: E402
+from orca_check import Keyboard, heard_after, orca_speaking, summary_keeping_log  # noqa: E402
 
 BROWSERS = {"firefox": ("firefox-esr", "firefox-esr"), "chromium": ("chromium", "chromium")}
 # Loading the program with software WebGL takes a while, Firefox's first start longer.
@@ -90,19 +90,13 @@ def heard_once(spoken, text):
 
 
 class Pupil:
-    """The keys and what Orca says after each, printed as it goes."""
+    """The keys, and what Orca says after each."""
 
     def __init__(self, speech):
         self.speech, self.keys = speech, Keyboard()
 
     def step(self, chord, why):
-        self.keys.press(chord)
-        self.speech.settle()
-        said = self.speech.read()
-        print(f"[{chord}] {why}")
-        for utterance in said:
-            print(f"    {utterance}")
-        return said
+        return heard_after(self.keys, self.speech, chord, why)
 
 
 def wait_for_question(speech):
