@@ -45,8 +45,9 @@ from environment import environment_missing  # noqa: E402
 from orca_check import Keyboard, heard_after, orca_speaking, summary_keeping_log  # noqa: E402
 
 BROWSERS = {"firefox": ("firefox-esr", "firefox-esr"), "chromium": ("chromium", "chromium")}
-# Loading the program with software WebGL takes a while, Firefox's first start longer.
-START_SECONDS = 60
+# Loading the program with software WebGL takes a while, Firefox's first start longer,
+# and on a busy machine (two cores, a load of 30) over a minute.
+START_SECONDS = 120
 # The page's footer, read only when Orca reads the whole page through.
 FOOTER = ("O programe a licencie", "Zdrojový kód")
 # What Orca says when its "next button" finds none.
