@@ -130,7 +130,8 @@ def play(speech):
 
     pupil.step("Insert+a", "Orca's browse mode")
     said = pupil.step("b", "Orca's next button")
-    states = [state.strip() for state in notice[len(question or ""):].split(".") if state.strip()]
+    named = notice[notice.index(question) + len(question):] if question else ""
+    states = [state.strip() for state in named.split(".") if state.strip()]
     check(not [s for s in said if s.startswith(NO_BUTTON)]
           and any(state in s for s in said for state in states),
           f"Orca's next button finds an answer button, one of the states {states}: {said}")
