@@ -44,7 +44,9 @@ from atspi_reader import QUESTIONS, SPOKEN_VERDICTS, check, stop  # noqa: E402
 from environment import environment_missing  # noqa: E402
 from orca_check import Keyboard, heard_after, orca_speaking, summary_keeping_log  # noqa: E402
 
-BROWSERS = {"firefox": ("firefox-esr", "firefox-esr"), "chromium": ("chromium", "chromium")}
+# Each browser's program, as open-page finds it, and its Debian package.
+BROWSERS = {"firefox": (os.environ.get("GLOBINA_FIREFOX", "firefox-esr"), "firefox-esr"),
+            "chromium": (os.environ.get("GLOBINA_CHROMIUM", "chromium"), "chromium")}
 # Loading the program with software WebGL takes a while, Firefox's first start longer,
 # and on a busy machine (two cores, a load of 30) over a minute.
 START_SECONDS = 120
