@@ -14,7 +14,8 @@ through the AT-SPI registry, checking after each what Orca wrote to its debug fi
 - Orca+A to browse mode, then b, Orca's "next button": an answer button is found and
   spoken, one of the states the question names;
 - Return, Orca's activation of that button: the verdict is spoken once;
-- Orca+A back to focus mode, then Ctrl+Shift+Right: the page turned to is heard once.
+- Orca+A back to focus mode, then Ctrl+Shift+Right: the page turned to is named once,
+  and no sentence is said twice.
 
 Run it inside tests/ui/a11y/with-atspi-bus:
 
@@ -29,7 +30,6 @@ the browser or a PID namespace is missing, or Orca or the browser does not start
 import functools
 import http.server
 import os
-import re
 import shutil
 import signal
 import subprocess
@@ -42,7 +42,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "..", "ui", "a11y"))
 from atspi_reader import QUESTIONS, SPOKEN_VERDICTS, check, stop  # noqa: E402
 from environment import environment_missing  # noqa: E402
-from orca_check import Keyboard, heard_after, orca_speaking, summary_keeping_log  # noqa: E402
+from orca_check import (Keyboard, heard_after, orca_speaking, page_said_once,  # noqa: E402
+                         summary_keeping_log)  # noqa: E402
 
 # Each browser's program, as open-page finds it, and its Debian package.
 BROWSERS = {"firefox": (os.environ.get("GLOBINA_FIREFOX", "firefox-esr"), "firefox-esr"),
@@ -54,9 +55,10 @@ START_SECONDS = 120
 FOOTER = ("O programe a licencie", "Zdrojový kód")
 # What Orca says when its "next button" finds none.
 NO_BUTTON = ("Žiadne ďalšie tlačidlá", "No more buttons")
-# The first group of the page after the quiz, which a page turn to it says, named by the
-# focused control or by the program's notice.
-PAGE_TURNED_TO = "Typy otázok"
+PAGE_TURNED_TO = "Nastavenia"
+# What Orca says on entering each of its modes, in Slovak and in English.
+MODES = {"browse": ("režim prehliadania", "browse mode"),
+         "focus": ("režim zameriavania", "focus mode")}
 # The page's title, which the browser's window carries.
 TITLE = "^Globina "
 
@@ -101,6 +103,15 @@ class Pupil:
     def step(self, chord, why):
         return heard_after(self.keys, self.speech, chord, why)
 
+    def mode(self, mode):
+        """Orca+A, which toggles browse and focus mode, until Orca says it is in `mode`,
+        one of MODES: Orca may have changed mode by itself on the way."""
+        for _ in range(2):
+            said = " ".join(self.step("Insert+a", f"Orca's {mode} mode")).lower()
+            if any(words in said for words in MODES[mode]):
+                return True
+        return check(False, f"Orca+A reaches its {mode} mode")
+
 
 def wait_for_question(speech):
     """Everything Orca says from the browser's start until the first question has been
@@ -130,7 +141,7 @@ def play(speech):
     notice = told[0] if told else ""
     pupil = Pupil(speech)
 
-    pupil.step("Insert+a", "Orca's browse mode")
+    pupil.mode("browse")
     said = pupil.step("b", "Orca's next button")
     named = notice[notice.index(question) + len(question):] if question else ""
     states = [state.strip() for state in named.split(".") if state.strip()]
@@ -143,13 +154,9 @@ def play(speech):
     check(len(verdicts) == 1 and heard_once(said, verdicts[0].split(" ", 1)[0]),
           f"the activation answers, and the verdict is spoken once: {said}")
 
-    pupil.step("Insert+a", "Orca's focus mode")
+    pupil.mode("focus")
     said = pupil.step("Control_L+Shift_L+Right", "the next page")
-    sentences = [part for utterance in said for part in re.split(r"(?<=[.?!]) ", utterance)]
-    check(heard_once(said, PAGE_TURNED_TO)
-          and not {part for part in sentences if sentences.count(part) > 1},
-          f"the page turned to is heard once, its first group {PAGE_TURNED_TO!r} "
-          f"and no sentence twice: {said}")
+    page_said_once(said, PAGE_TURNED_TO, "turning to the next page")
     check(page_window() is not None, "the browser still shows the page")
 
 
