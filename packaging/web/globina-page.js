@@ -169,7 +169,8 @@
         }
     }
 
-    window.globinaPage = { say: say, wantText: wantText };
+    // module and passKey for the mirrored controls (globina-mirror.js).
+    window.globinaPage = { say: say, wantText: wantText, module: programModule, passKey: passKeyToQt };
 
     // What the page shows -------------------------------------------------------------
     function showMessage(text, detail) {

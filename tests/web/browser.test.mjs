@@ -8,17 +8,13 @@
 import assert from 'node:assert/strict';
 import { after, before, describe, test } from 'node:test';
 import { openProgram, WindowHeight, WindowWidth } from './lib/program.mjs';
+import { answerButtons, clGreen, isVerdict, judge, names, startQuestion, table } from './lib/quiz.mjs';
 import { shippedFolder, startSession } from './lib/session.mjs';
-import { questionOf, saysFigure, spokenNames } from './lib/spoken.mjs';
-import { readTable } from './lib/table.mjs';
+import { questionOf } from './lib/spoken.mjs';
 
-const table = readTable();
-const names = spokenNames(table);
-const spokenOf = new Map([...names].map(([spoken, name]) => [name, spoken]));
 const warnings = [];
 
 // The design's colours (logic/DesignColours.h).
-const clGreen = [0, 128, 0];
 const clSkyBlue = [166, 202, 240];
 
 let session;
@@ -44,44 +40,6 @@ async function withProgram(options, fn, where = session) {
 
 const sameColour = (actual, expected, what) =>
   assert.ok(actual.every((c, i) => Math.abs(c - expected[i]) <= 2), `${what}: ${actual} is not ${expected}`);
-
-// The answer buttons' middles, in window coordinates, found on the screen: the first
-// two bands of rows, down the left of the quiz page, that are not the page's green.
-async function answerButtons(program) {
-  const pixels = await program.pixels();
-  const s = pixels.scale;
-  const x = 30;
-  const bands = [];
-  let top = -1;
-  for (let y = 20; y < 140; ++y) {
-    const green = pixels.at(x * s, y * s).every((c, i) => Math.abs(c - clGreen[i]) <= 2);
-    if (!green && top < 0) top = y;
-    if (green && top >= 0) {
-      if (y - top >= 15) bands.push({ x: 192, y: Math.round((top + y) / 2) });
-      top = -1;
-    }
-  }
-  assert.ok(bands.length >= 2, `the two answer buttons are not where the quiz page has them (${JSON.stringify(bands)})`);
-  return bands.slice(0, 2);
-}
-
-// Checks an answer's notice against the question it answers; resolves to the next question.
-function judge(notice, question, choice) {
-  const [first, second] = question.names.map((name) => table.get(name)[question.kind]);
-  const right = choice === 1 ? first > second : !(first > second);
-  const sentences = notice.split('. ');
-  assert.equal(sentences[0], right ? 'Správne' : 'Nesprávne',
-    `answer ${choice} to "${question.names.join(' / ')}" (${first} / ${second}): "${notice}"`);
-  assert.equal(sentences[1], question.kind === 'area' ? 'Rozloha' : 'Počet obyvateľov', notice);
-  question.names.forEach((name, i) => {
-    const problem = saysFigure(sentences[2 + i], spokenOf.get(name), table.get(name)[question.kind], question.kind);
-    assert.equal(problem, null, problem);
-  });
-  return questionOf(notice, names);
-}
-
-const isVerdict = (text) => /^(Správne|Nesprávne)\. /.test(text);
-const startQuestion = (said) => questionOf(said.find((text) => text.includes('?')), names);
 
 describe('the window', () => {
   test('is 392 × 266 CSS pixels, green with the sky-blue credit line, sharp at twice the density', async () => {
@@ -115,13 +73,13 @@ describe('the quiz', () => {
           focused = choice; // a click focuses the button
         } else {
           // The buttons are named after the states they answer with, as they are written.
-          const captions = question.names.map((name) => `${name}, tlačidlo`);
+          const captions = question.names.map((name) => `${name}, button`);
           for (let presses = 0; focused !== choice; ++presses) {
             assert.ok(presses < 4, `Tab did not reach button ${choice}: ${JSON.stringify((await program.said()).slice(-6))}`);
             const before = (await program.said()).length;
             if (focused === 2 && choice === 1) await program.press('Tab', ['Shift']);
             else await program.press('Tab');
-            const heard = await program.nextNotice(before, (text) => text.endsWith(', tlačidlo') || text.includes(', záložka'), 'focus');
+            const heard = await program.nextNotice(before, (text) => text.endsWith(', button') || text.endsWith(', tab'), 'focus');
             focused = captions.indexOf(heard) + 1;
           }
           await program.press(round % 4 === 1 ? 'Space' : 'Enter');
@@ -139,15 +97,15 @@ describe('the quiz', () => {
       for (const [item, kind, moves] of [['Rozloha', 'area', ['ArrowUp', 'ArrowUp']],
         ['Počet obyvateľov', 'population', ['ArrowDown']]]) {
         await turnPage(program, 'ArrowRight', 'Nastavenia');
-        await pressUntil(program, 'Tab', (text) => text.includes(', prepínač'), 'the radio column');
+        await pressUntil(program, 'Tab', (text) => text.includes(', radio'), 'the radio column');
         for (const key of moves) {
           const count = (await program.said()).length;
           await program.press(key);
-          await program.nextNotice(count, (text) => text.includes(', prepínač'), `the item after ${key}`);
+          await program.nextNotice(count, (text) => text.includes(', radio'), `the item after ${key}`);
         }
         await program.press('Space');
         const said = await program.said();
-        assert.ok(said.at(-1).startsWith(`${item}, prepínač`), `${item} has not the focus: ${JSON.stringify(said.slice(-3))}`);
+        assert.ok(said.at(-1).startsWith(`${item}, radio`), `${item} has not the focus: ${JSON.stringify(said.slice(-3))}`);
         await turnPage(program, 'ArrowLeft', 'Porovnaj štáty');
         // The question on screen was posed before; the one after the next answer is of the new kind.
         for (const choice of [1, 2]) {

@@ -5,11 +5,13 @@
 // none matched, and 77 when every one was skipped, which CTest reports as skipped, never
 // as passed. A check skips only when what it needs is missing; in CI (CI=true) such a
 // skip fails, as tests/support/environment.sh makes the shell checks' skips fail.
-// Usage: node run.mjs [NAME_PATTERN]
+// Usage: node run.mjs [NAME_PATTERN [FILE...]], the files being every *.test.mjs here
+// without one.
 import { run } from 'node:test';
 import * as reporters from 'node:test/reporters';
-import { existsSync } from 'node:fs';
+import { existsSync, readdirSync } from 'node:fs';
 import { fileURLToPath } from 'node:url';
+import { resolve } from 'node:path';
 
 if (!existsSync(fileURLToPath(new URL('node_modules/puppeteer-core', import.meta.url)))) {
   console.error('error: puppeteer-core is not installed: npm ci --prefix tests/web');
@@ -20,10 +22,12 @@ if (!existsSync(fileURLToPath(new URL('node_modules/puppeteer-core', import.meta
 const LEFT_OUT = 'test name does not match pattern';
 const inCi = process.env.CI === 'true';
 
-const file = fileURLToPath(new URL('browser.test.mjs', import.meta.url));
-const pattern = process.argv[2];
+const here = fileURLToPath(new URL('.', import.meta.url));
+const [pattern, ...named] = process.argv.slice(2);
+const files = named.length > 0 ? named.map((file) => resolve(file))
+  : readdirSync(here).filter((name) => name.endsWith('.test.mjs')).sort().map((name) => resolve(here, name));
 const counts = { passed: 0, skipped: 0, failed: 0 };
-const stream = run({ files: [file], timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
+const stream = run({ files, timeout: 600000, ...(pattern ? { testNamePatterns: [pattern] } : {}) });
 stream.on('test:pass', (event) => {
   if (event.details?.type === 'suite' || event.skip === LEFT_OUT) return;
   if (!event.skip) {

@@ -14,6 +14,7 @@
 
 #include "ui/SpokenFocus.h"
 #include "ui/TextInsertion.h"
+#include "ui/web/AccessibleMirror.h"
 #include "ui/widgets/TNotice.h"
 
 namespace globina {
@@ -41,6 +42,7 @@ void InsertText(const std::string& text) {
 }  // namespace
 
 void ConnectToPage(QWidget* mainWindow) {
+    MirrorIntoPage(mainWindow);
     for (TNotice* notice : mainWindow->findChildren<TNotice*>())
         QObject::connect(notice, &TNotice::Spoken, mainWindow, Say);
     QObject::connect(qApp, &QApplication::focusChanged, mainWindow,
@@ -50,7 +52,8 @@ void ConnectToPage(QWidget* mainWindow) {
                          // reads a dialog that opens.
                          if (auto* box = qobject_cast<QMessageBox*>(now->window()))
                              Say(box->text() + QStringLiteral(" ") + SpokenFocus(now));
-                         else
+                         // The mirrored element that takes the page's focus says it itself.
+                         else if (!MirrorCarriesFocus(now))
                              Say(SpokenFocus(now));
                          WantText(qobject_cast<QComboBox*>(now) != nullptr);
                      });

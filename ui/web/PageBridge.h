@@ -4,8 +4,9 @@
 // The browser build's link with the page around its canvas. Qt 6.4's WebAssembly
 // platform gives a browser's screen reader nothing and takes no text from on-screen
 // keyboards, so the page does both for it (packaging/web says how):
-// - every notice, and the name and role of each control that takes the focus, go to
-//   the page's globinaPage.say(text), which writes them into an ARIA live region;
+// - every notice, and the name and role of a control that takes the focus without a
+//   mirrored element to take the page's focus with it (ui/web/AccessibleMirror.h), go
+//   to the page's globinaPage.say(text), which writes them into an ARIA live region;
 // - while the state list has the focus, globinaPage.wantText(true) lets the page
 //   open an on-screen keyboard, whose text comes back through the module's
 //   globinaInsertText(text).

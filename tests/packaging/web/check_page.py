@@ -310,12 +310,17 @@ def check_program_asks_for_text(browser):
         """var said = document.getElementById('globina-live').innerText.trim().split('\\n');
            return said[said.length - 1].indexOf('Slovensko.') === 0 && said;""",
         "the program to say the state typed into the list", 10)
+    # Tab goes round to the tabs, whose mirrored element takes the browser's focus.
     browser.chord(TAB)
-    focused = browser.run("return document.activeElement.id;")
-    if focused != "globina-canvas":
-        fail(f"Tab from the state list left the browser's focus on {focused!r}, not the canvas")
+    focused = browser.wait(
+        """var element = document.activeElement;
+           return element.closest('#globina-mirror') && element.getAttribute('role') === 'tab'
+               && element.textContent;""",
+        "the browser's focus on the mirrored tab after Tab from the state list", 10)
+    if focused != "Informácie o štátoch":
+        fail(f"Tab from the state list took the browser's focus to the tab {focused!r}")
     print(f"program: the state list wants text, 'Slovensko' typed without keys chooses it "
-          f"and is said ({heard[-1][:30]!r}…); Tab away gives the canvas the focus back")
+          f"and is said ({heard[-1][:30]!r}…); Tab away gives the mirrored tab the focus")
 
 
 KEPT = """

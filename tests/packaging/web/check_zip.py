@@ -49,7 +49,7 @@ def main():
         return files[name].decode("utf-8-sig")
 
     required = [
-        "index.html", "globina-page.js", "globina-page.css", "service-worker.js",
+        "index.html", "globina-page.js", "globina-mirror.js", "globina-page.css", "service-worker.js",
         "manifest.webmanifest", "globina.js", "globina.wasm", "qtloader.js", "globina.svg",
         "README.txt", "LICENSE.txt", "Qt-licences/LGPL-3.0-only.txt", "Qt-licences/SOURCE.txt",
         "Qt-licences/THIRD-PARTY.txt", "Font-licences/Liberation-fonts.txt",
@@ -101,7 +101,7 @@ def main():
              "the hash of the files it keeps")
 
     # Nothing from another host: no address with a scheme or starting with //.
-    for name in ("index.html", "globina-page.js", "globina-page.css", "manifest.webmanifest",
+    for name in ("index.html", "globina-page.js", "globina-mirror.js", "globina-page.css", "manifest.webmanifest",
                  "service-worker.js"):
         foreign = re.findall(r"""(?:[a-z]+:)?//[\w.-]+\.[a-z]{2,}[^\s"')]*""", text(name))
         if foreign:

@@ -30,10 +30,21 @@ export async function openProgram(browser, url, {
   await page.setViewport({ width: 640, height: 480, deviceScaleFactor: scale, hasTouch: touch });
   if (touch) await cdp.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 1 });
   if (locale) await cdp.send('Emulation.setLocaleOverride', { locale });
-  // Every notice in turn, beside the live region that holds the last: the page's
-  // globinaPage.say, wrapped as the page sets it.
+  // What a screen reader hears, in turn: every notice, beside the live region that holds
+  // the last (the page's globinaPage.say, wrapped as the page sets it), and every focus
+  // that a mirrored control's element takes, as "name, role" with its state or value
+  // ("Mexiko, button", "Rozloha, radio, checked").
   await page.evaluateOnNewDocument(() => {
     window.globinaSaid = [];
+    document.addEventListener('focusin', (event) => {
+      const element = event.target;
+      if (!element.closest?.('#globina-mirror')) return;
+      const role = element.getAttribute('role') ?? (element.localName === 'select' ? 'combobox' : element.localName);
+      const parts = [element.getAttribute('aria-label') ?? element.textContent, role];
+      if (element.hasAttribute('aria-checked')) parts.push(element.getAttribute('aria-checked') === 'true' ? 'checked' : 'not checked');
+      if (element.localName === 'select') parts.push(element.selectedOptions[0]?.text ?? '');
+      window.globinaSaid.push(parts.join(', '));
+    }, true);
     let bridge;
     Object.defineProperty(window, 'globinaPage', {
       configurable: true,
