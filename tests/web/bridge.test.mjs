@@ -157,9 +157,12 @@ describe('the mirrored controls', () => {
     });
   });
 
-  test('a radio checked after a change, and the state list\'s choice', async () => {
+  test('a tab and a radio chosen through their nodes, and the state list\'s choice', async () => {
     await withProgram({}, async (program) => {
-      let tree = await turnTo(program, 1);
+      // A click on a tab's node turns to its page, as a click on the tab does.
+      await onElement(program, one(await mirrorTree(program), 'tab', Pages[1]), 'click');
+      let tree = await treeWhen(program, (t) => one(t, 'tab', Pages[1]).selected === true
+        && all(t, 'tabpanel').map((panel) => panel.name).join() === Pages[1], 'the settings page by its tab');
       await onElement(program, one(tree, 'radio', 'Rozloha'), 'click');
       tree = await treeWhen(program, (t) => one(t, 'radio', 'Rozloha').checked === 'true', 'Rozloha checked');
       assert.deepEqual(all(tree, 'radio').map((radio) => radio.checked), ['true', 'false', 'false']);

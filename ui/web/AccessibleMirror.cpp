@@ -1,5 +1,7 @@
 // SPDX-FileCopyrightText: 2026 The Globina developers
 // SPDX-License-Identifier: GPL-3.0-or-later
+// The program's own bridge from Qt's accessibility to the page: Qt 6.4.2's WebAssembly
+// platform, which the browser build uses, has none (Qt 6.5 brought one).
 #include "ui/web/AccessibleMirror.h"
 
 #include <emscripten/bind.h>
