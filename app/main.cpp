@@ -29,7 +29,9 @@ int main(int argc, char* argv[]) {
 
     globina::Tf f;
 #ifdef __EMSCRIPTEN__
-    globina::ConnectToPage(&f);
+    // A screen reader names the mirrored tab that a page turn selects, as Orca does in
+    // Firefox and Chromium, wherever the focus is.
+    if (globina::ConnectToPage(&f)) f.LeaveTabNamesToReader();
     globina::FollowPageScale();
 #endif
     f.show();

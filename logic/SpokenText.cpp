@@ -161,9 +161,10 @@ std::string SpokenPlace(std::string_view page, int index, int count) {
         "šiestich", "siedmich", "ôsmich", "deviatich", "desiatich"};
     if (index < 0 || index >= count || count > static_cast<int>(Counts.size()))
         return Sentences({std::string(page)});
-    return Sentences({std::string(page) + ", " +
-                      std::string(Ordinals[static_cast<std::size_t>(index)]) + " stránka z " +
-                      std::string(Counts[static_cast<std::size_t>(count - 1)])});
+    const std::string place = std::string(Ordinals[static_cast<std::size_t>(index)]) +
+                              " stránka z " +
+                              std::string(Counts[static_cast<std::size_t>(count - 1)]);
+    return Sentences({page.empty() ? place : std::string(page) + ", " + place});
 }
 
 std::string SpokenQuestion(const QuizState& state) {

@@ -41,7 +41,7 @@ std::string SpokenPercent(int percent);
 std::string SpokenName(std::string_view name);
 
 // A page among the window's pages, by its name and 0-based place: "Nastavenia, druhá
-// stránka z troch." Up to ten pages.
+// stránka z troch." Up to ten pages. Without a name, the place alone: "druhá stránka z troch."
 std::string SpokenPlace(std::string_view page, int index, int count);
 
 // The question and its two states: "Ktorý z daných štátov má väčšiu rozlohu? Peru. Čad."

@@ -83,6 +83,10 @@ public:
 
     const QuizState& Quiz() const noexcept { return FQuiz; }
 
+    // A screen reader names the tab that a page turn selects, wherever the focus is (the
+    // browser page's mirrored tab list): the page turned to is then told by its place.
+    void LeaveTabNamesToReader() noexcept { FReaderNamesSelectedTab = true; }
+
     // Handlers, run on the GUI thread each to its end.
     void FormCreate();
     void ComboBox1Change();
@@ -118,6 +122,7 @@ private:
     WhenFirstShown* FInformationPageLayout = nullptr;
     // The question announced once, after the window's first activation.
     bool FGreeted = false;
+    bool FReaderNamesSelectedTab = false;
     QTimer* FGreeting = nullptr;
 };
 

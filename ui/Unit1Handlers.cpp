@@ -157,13 +157,14 @@ void Tf::Answer(int choice) {
 QString Tf::SpokenPage(int index) const {
     // Orca speaks the control that has the focus and its group; the notice says the
     // rest, once. A page is a filler Orca never names: with the focus on the page, the
-    // page's name and place; with the focus left on the tabs, which Orca names, what the
-    // page holds.
+    // page's name and place (the place alone where the reader names the selected tab);
+    // with the focus left on the tabs, which Orca names, what the page holds.
     QWidget* page = PageControl1->widget(index);
     const QWidget* focus = QApplication::focusWidget();
     if (focus && page->isAncestorOf(focus))
-        return Text(
-            SpokenPlace(PageControl1->tabText(index).toStdString(), index, PageControl1->count()));
+        return Text(SpokenPlace(
+            FReaderNamesSelectedTab ? std::string() : PageControl1->tabText(index).toStdString(),
+            index, PageControl1->count()));
     std::vector<std::string> said;
     if (page == TabSheet1) said.push_back(SpokenQuestion(FQuiz));
     if (page == TabSheet3) {

@@ -140,6 +140,8 @@ TEST(PlaceSpoken, OrdinalAndCount) {
     EXPECT_EQ(SpokenPlace("Informácie o štátoch", 2, 3),
               "Informácie o štátoch, tretia stránka z troch.");
     EXPECT_EQ(SpokenPlace("Jediná", 0, 1), "Jediná, prvá stránka z jednej.");
+    // Without a name, where a screen reader names the page's tab itself.
+    EXPECT_EQ(SpokenPlace("", 1, 3), "druhá stránka z troch.");
     // Out of range, or more pages than it has words for: the name alone.
     EXPECT_EQ(SpokenPlace("Nastavenia", 3, 3), "Nastavenia.");
     EXPECT_EQ(SpokenPlace("Nastavenia", 1, 11), "Nastavenia.");

@@ -55,5 +55,7 @@ expect ui_atspi_check 'Xvfb is missing' \
 # Without pyatspi the AT-SPI reader it imports ends it first, through the same helper.
 expect ui_orca_check 'orca is missing|pyatspi is missing' \
   /usr/bin/python3 "$source_dir/tests/ui/a11y/orca_check.py" globina
+expect Browser.orca_firefox_esr 'orca is missing|pyatspi is missing' \
+  /usr/bin/python3 "$source_dir/tests/web/orca/orca_page_check.py" firefox web-folder
 
 [ "$failures" -eq 0 ] || exit 1

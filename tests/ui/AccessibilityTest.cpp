@@ -358,25 +358,34 @@ void AccessibilityTest::startAnnouncesTheQuestion() {
 
 void AccessibilityTest::pageTurnAnnouncesThePage_data() {
     QTest::addColumn<int>("page");
-    QTest::addColumn<bool>("fromTheTabs");  // the focus on the tabs, which Orca names
-    QTest::addColumn<QString>("spoken");    // empty: the question, its states
+    QTest::addColumn<bool>("fromTheTabs");       // the focus on the tabs, which Orca names
+    QTest::addColumn<bool>("tabNamedByReader");  // the browser's mirrored tab list
+    QTest::addColumn<QString>("spoken");         // empty: the question, its states
 
-    QTest::newRow("settings, from the tabs") << 1 << true << "Typy otázok. Náhodný výber.";
+    QTest::newRow("settings, from the tabs") << 1 << true << false << "Typy otázok. Náhodný výber.";
     QTest::newRow("information, no state chosen, from the tabs")
-        << 2 << true << "Štát nie je vybraný.";
-    QTest::newRow("quiz, from the tabs") << 0 << true << "";
+        << 2 << true << false << "Štát nie je vybraný.";
+    QTest::newRow("quiz, from the tabs") << 0 << true << false << "";
     // The focus goes into the page, whose control Orca speaks with its group.
-    QTest::newRow("settings, from a button") << 1 << false << "Nastavenia, druhá stránka z troch.";
+    QTest::newRow("settings, from a button")
+        << 1 << false << false << "Nastavenia, druhá stránka z troch.";
     QTest::newRow("information, from a button")
-        << 2 << false << "Informácie o štátoch, tretia stránka z troch.";
+        << 2 << false << false << "Informácie o štátoch, tretia stránka z troch.";
+    // The reader names the selected tab itself: the notice says the rest.
+    QTest::newRow("settings, from a button, tab named by the reader")
+        << 1 << false << true << "druhá stránka z troch.";
+    QTest::newRow("settings, from the tabs, tab named by the reader")
+        << 1 << true << true << "Typy otázok. Náhodný výber.";
 }
 
 void AccessibilityTest::pageTurnAnnouncesThePage() {
     QFETCH(int, page);
     QFETCH(bool, fromTheTabs);
+    QFETCH(bool, tabNamedByReader);
     QFETCH(QString, spoken);
 
     Tf f;
+    if (tabNamedByReader) f.LeaveTabNamesToReader();
     driver::Show(f);
     f.activateWindow();
     QTRY_VERIFY(f.isActiveWindow());

@@ -284,17 +284,19 @@ void Choose(const std::string& key, int index) {
 
 }  // namespace
 
-void MirrorIntoPage(QWidget* window) {
-    if (TheMirror || PageMirror().isUndefined()) return;
+bool MirrorIntoPage(QWidget* window) {
+    if (TheMirror) return true;
+    if (PageMirror().isUndefined()) return false;
     // Qt sends its accessibility events only while its platform's accessibility is
     // active, which nothing on a page makes it.
     QPlatformAccessibility* platform =
         QGuiApplicationPrivate::platformIntegration()->accessibility();
-    if (!platform) return;
+    if (!platform) return false;
     platform->setActive(true);
     TheMirror = new Mirror(window);
     QObject::connect(TheMirror, &QObject::destroyed, [] { TheMirror = nullptr; });
     PreviousHandler = QAccessible::installUpdateHandler(OnAccessibleEvent);
+    return true;
 }
 
 bool MirrorCarriesFocus(const QWidget* control) {

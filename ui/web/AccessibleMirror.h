@@ -13,8 +13,8 @@ class QWidget;
 
 namespace globina {
 
-// Mirrors the window and its controls from now on.
-void MirrorIntoPage(QWidget* window);
+// Mirrors the window and its controls from now on; whether the page has them.
+bool MirrorIntoPage(QWidget* window);
 
 // Whether the page's element for CONTROL takes the page's focus with the control, and a
 // screen reader hears the control's name, role and state there.

@@ -41,8 +41,8 @@ void InsertText(const std::string& text) {
 
 }  // namespace
 
-void ConnectToPage(QWidget* mainWindow) {
-    MirrorIntoPage(mainWindow);
+bool ConnectToPage(QWidget* mainWindow) {
+    const bool mirrored = MirrorIntoPage(mainWindow);
     for (TNotice* notice : mainWindow->findChildren<TNotice*>())
         QObject::connect(notice, &TNotice::Spoken, mainWindow, Say);
     QObject::connect(qApp, &QApplication::focusChanged, mainWindow,
@@ -57,6 +57,7 @@ void ConnectToPage(QWidget* mainWindow) {
                              Say(SpokenFocus(now));
                          WantText(qobject_cast<QComboBox*>(now) != nullptr);
                      });
+    return mirrored;
 }
 
 }  // namespace globina

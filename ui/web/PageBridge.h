@@ -15,7 +15,8 @@ class QWidget;
 
 namespace globina {
 
-// Connects the main window's notices and the application's focus to the page.
-void ConnectToPage(QWidget* mainWindow);
+// Connects the main window's notices and the application's focus to the page; whether
+// the page mirrors the window's controls (ui/web/AccessibleMirror.h).
+bool ConnectToPage(QWidget* mainWindow);
 
 }  // namespace globina

@@ -419,6 +419,38 @@ def start_orca(work):
     return orca, debug
 
 
+def orca_speaking(work):
+    """Orca started in `work` (start_orca), once it has spoken and settled, with what it
+    said so far read: (process, Speech). Ends the check where Orca cannot start."""
+    started = start_orca(work)
+    if started is None:
+        environment_missing(
+            "no PID namespace can be made for Orca, which refuses to run beside another")
+    orca, debug = started
+    speech = Speech(debug)
+    end = time.monotonic() + 30
+    while time.monotonic() < end and orca.poll() is None and not speech.read():
+        time.sleep(0.2)
+    if speech.offset == 0 or orca.poll() is not None:
+        stop(orca)
+        with open(os.path.join(work, "orca.log")) as log:
+            print(log.read()[-2000:], file=sys.stderr)
+        environment_missing("Orca did not start speaking within 30 s")
+    speech.settle()
+    speech.read()
+    speech.faults.clear()
+    return orca, speech
+
+
+def summary_keeping_log(work):
+    """summary(), with Orca's folder kept where a check failed and removed otherwise."""
+    if failures:
+        print(f"Orca's log is kept in {work}")
+    else:
+        shutil.rmtree(work, ignore_errors=True)
+    return summary()
+
+
 def window_id(pid):
     """The program's X window, found by its process."""
     result = subprocess.run(["xdotool", "search", "--onlyvisible", "--pid", str(pid)],
@@ -438,6 +470,21 @@ def no_bare_bar_value(spoken, names, where):
                   f"{where}: the bar value in {utterance!r} is spoken with its figure's name")
 
 
+def heard_after(keys, speech, chord, why):
+    """Presses a chord, or types the text of "type:TEXT", and returns what Orca speaks
+    until it settles, printed under the key."""
+    if chord.startswith("type:"):
+        keys.type(chord[5:])
+    else:
+        keys.press(chord)
+    speech.settle()
+    said = speech.read()
+    print(f"[{chord}] {why}")
+    for utterance in said:
+        print(f"    {utterance}")
+    return said
+
+
 class Round:
     """The pupil's keys and what the checks gather on the way: the timing of each
     answer and the shapes of the figures heard."""
@@ -449,15 +496,7 @@ class Round:
         self.start_seconds = None
 
     def step(self, chord, why):
-        if chord.startswith("type:"):
-            self.keys.type(chord[5:])
-        else:
-            self.keys.press(chord)
-        self.speech.settle()
-        said = self.speech.read()
-        print(f"[{chord}] {why}")
-        for utterance in said:
-            print(f"    {utterance}")
+        said = heard_after(self.keys, self.speech, chord, why)
         for line in self.speech.braille:
             print(f"    braille: {line}")
         self.names.update(self.window.bar_names())
@@ -687,35 +726,16 @@ def main():
         if not shutil.which(tool):
             environment_missing(f"{tool} is missing (Debian package {package})")
     work = tempfile.mkdtemp(prefix="globina-orca.")
-    started = start_orca(work)
-    if started is None:
-        environment_missing(
-            "no PID namespace can be made for Orca, which refuses to run beside another")
-    orca, debug = started
+    orca, speech = orca_speaking(work)
     program = None
     try:
-        speech = Speech(debug)
-        end = time.monotonic() + 30
-        while time.monotonic() < end and orca.poll() is None and not speech.read():
-            time.sleep(0.2)
-        if speech.offset == 0 or orca.poll() is not None:
-            with open(os.path.join(work, "orca.log")) as log:
-                print(log.read()[-2000:], file=sys.stderr)
-            environment_missing("Orca did not start speaking within 30 s")
-        speech.settle()
-        speech.read()
-        speech.faults.clear()
         launched = seconds_of_day(time.time())
         program = start_program(sys.argv[1])
         report(play(program, speech, launched))
     finally:
         for process in (program, orca):
             stop(process)
-        if failures:
-            print(f"Orca's log is kept in {work}")
-        else:
-            shutil.rmtree(work, ignore_errors=True)
-    return summary()
+    return summary_keeping_log(work)
 
 
 if __name__ == "__main__":
