@@ -15,11 +15,18 @@ endfunction()
 # beside them. Qt's platform link options turn exception catching off; ours, among
 # the libraries, come after them on the link line, and emcc takes the last. After the
 # link, binaryen's wasm-opt -Oz once more: emcc's own run of it leaves a little that a
-# second run takes out.
+# second run takes out. FOR_CHECKS: a program only the checks load, whose size reaches
+# no pupil, linked at -O1 without the second run (some 100 s less of the browser build
+# on two cores).
 find_program(GLOBINA_WASM_OPT wasm-opt)
 function(globina_web_program target)
+  cmake_parse_arguments(PARSE_ARGV 1 arg "FOR_CHECKS" "" "")
   target_link_libraries(${target} PRIVATE -fexceptions -sDISABLE_EXCEPTION_CATCHING=0)
   qt_finalize_target(${target})
+  if(arg_FOR_CHECKS)
+    target_link_libraries(${target} PRIVATE -O1)
+    return()
+  endif()
   if(NOT GLOBINA_WASM_OPT)
     message(FATAL_ERROR "the browser's programs need binaryen's wasm-opt (Debian's binaryen)")
   endif()
