@@ -246,7 +246,7 @@ function glyphBeforeParenthesis(pixels, top) {
 
 describe('the decimal separator', () => {
   for (const [lang, separator] of [['sk-SK', ','], ['en-US', '.']]) {
-    test(`is "${separator}" in the result lines under --lang=${lang}`, async () => {
+    test(`is "${separator}" in the result lines under --lang=${lang}`, { skip: lacks('separatorGlyphs') }, async () => {
       // The run's browser reads Slovak; another language needs a browser of its own.
       const where = lang === 'sk-SK' ? await sharedSession() : await startSession({ lang });
       try {

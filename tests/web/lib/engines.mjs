@@ -28,6 +28,9 @@ export const Engines = {
       insertText: 'WebKit: WebDriver has no text committed without keys, as an on-screen keyboard commits it',
       devtools: 'WebKit: WebKitWebDriver has no DevTools protocol',
       density: 'WebKit: WebKitWebDriver cannot set the device pixel ratio (MiniBrowser draws at 1)',
+      // At one device pixel per window pixel the comma's tail is a pixel or two: a reading
+      // of the screen that is right only most of the time.
+      separatorGlyphs: 'WebKit: WebKitWebDriver cannot set the device pixel ratio, and at 1 a comma and a period of the result line are too few pixels apart to be told on the screen',
       touch: 'WebKit: WebKitWebDriver has no touch input',
       deviceEmulation: 'WebKit: WebKitWebDriver emulates no phone or tablet',
     },
