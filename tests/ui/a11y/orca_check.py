@@ -65,6 +65,10 @@ from gi.repository import Atspi  # noqa: E402
 # Settling after a key: at least MIN_WAIT s, then until the debug file has been
 # quiet for QUIET s, at most MAX_WAIT s.
 MIN_WAIT, QUIET, MAX_WAIT = 1.0, 0.8, 8.0
+# Flat review reads an answer button's state as the table writes it, which the screen
+# shows: "Kórejská ĽDR" is spelled there, where every notice says "ľudovodemokratická
+# republika" (logic/SpokenText.cpp).
+WRITTEN_ON_SCREEN = re.compile(r"(?<=Kórejská )ĽDR\b")
 # A spoken line: "12:00:01.5 - SPEECH OUTPUT: 'TEXT'" and Orca's voice settings after it.
 SPEECH = re.compile(r"^(\d\d):(\d\d):(\d\d\.\d+) - SPEECH OUTPUT: '(.*)'"
                     r"(?: voice=\w+)?\s*(?:\{.*\}|\[.*\]|None)?\s*$")
@@ -519,8 +523,8 @@ class Round:
         split = [written for written, _, is_whole in ear.figures(reviewed) if not is_whole]
         check(not split, f"flat review {why}: espeak-ng reads every figure as one number: "
               f"{split} are not")
-        check(not ear.spelled(reviewed),
-              f"flat review {why}: espeak-ng spells no word {ear.spelled(reviewed)}")
+        spelled = ear.spelled(WRITTEN_ON_SCREEN.sub(" ", reviewed))
+        check(not spelled, f"flat review {why}: espeak-ng spells no word {spelled}")
         texts = self.window.texts(page)
         check(bool(texts) and all(text in reviewed for text in texts),
               f"flat review {why} reaches every text of the page: "
