@@ -40,7 +40,18 @@ set(FEATURE_icu OFF CACHE BOOL "")
 set(FEATURE_fontconfig OFF CACHE BOOL "")
 set(FEATURE_sqlmodel OFF CACHE BOOL "")
 
-# The MIME database, which the parts left out below would turn off: the WebAssembly
-# platform's drag and drop needs it. A cache setting made first is the one kept.
+# MIME types, which the parts left out below would turn off: the WebAssembly platform's
+# drag and drop needs them. A cache setting made first is the one kept. Not the copy of
+# the MIME database (339 kB, gzip-compressed), which nothing in the window looks up.
 set(FEATURE_mimetype ON CACHE BOOL "")
+set(FEATURE_mimetype_database OFF CACHE BOOL "")
+
+# Smaller code where the window has no use for more: SHA-3 built for size, not speed; no
+# Persian or Islamic calendars; no table or tree views (the state list is a list view).
+set(FEATURE_sha3_fast OFF CACHE BOOL "")
+set(FEATURE_jalalicalendar OFF CACHE BOOL "")
+set(FEATURE_hijricalendar OFF CACHE BOOL "")
+set(FEATURE_islamiccivilcalendar OFF CACHE BOOL "")
+set(FEATURE_tableview OFF CACHE BOOL "")
+set(FEATURE_treeview OFF CACHE BOOL "")
 include(${CMAKE_CURRENT_LIST_DIR}/../../qt/unused-features.cmake)
