@@ -104,11 +104,12 @@ describe('the information page', () => {
     await withProgram({}, async (program) => {
       await openStateList(program);
       for (const [keys, state] of [[['ArrowDown'], 'Afganistan'], [['End'], 'Zimbabwe'],
-        [['s', 'l', 'o', 'v'], 'Slovensko'], [['Home'], 'Afganistan'], [['ArrowDown'], 'Albánsko']]) {
+        ['slov', 'Slovensko'], [['Home'], 'Afganistan'], [['ArrowDown'], 'Albánsko']]) {
         const count = (await program.said()).length;
-        for (const key of keys) await program.press(key);
+        if (typeof keys === 'string') await program.type(keys);
+        else for (const key of keys) await program.press(key);
         const heard = await program.heard(count, (text) => text.startsWith(`${state}.`), `${state}'s notice`);
-        assert.ok(heard.startsWith(`${state}. `), `the live region after ${keys.join('')}: "${heard}"`);
+        assert.ok(heard.startsWith(`${state}. `), `the live region after ${[keys].flat().join('')}: "${heard}"`);
         checkProfile(heard, state);
         // The next letters begin a new search.
         await new Promise((resolve) => setTimeout(resolve, 1000));

@@ -141,8 +141,12 @@ export class Program {
     await this.page.pressKeys(key, modifiers);
   }
 
+  // Letters typed in one go, as a pupil types a name: the state list's search takes the
+  // letters that come within Qt's keyboard input interval (400 ms) as one word. WebKit's
+  // driver gets them as one action, not one round trip each, which a loaded machine
+  // could stretch past that interval; puppeteer sends them back to back.
   async type(text) {
-    for (const letter of text) await this.page.pressKeys(letter);
+    await this.page.keyboard.type(text);
   }
 
   // Text as an on-screen keyboard or an input method commits it, with no key.
